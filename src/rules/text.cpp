@@ -1,0 +1,67 @@
+#include "rules/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace rules {
+namespace {
+
+std::string twoDigits(int value, char padding = '0') {
+    const std::string digits = std::to_string(value);
+    return digits.size() < 2 ? padding + digits : digits;
+}
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string ordinalText(int rank) {
+    constexpr const char* kPodium[] = {"st", "nd", "rd"};
+    return std::to_string(rank) + (rank >= 1 && rank <= 3 ? kPodium[rank - 1] : "th");
+}
+
+std::string playTimeText(int seconds) {
+    return twoDigits(seconds / 3600) + ':' + twoDigits(seconds / 60 % 60) + ':' + twoDigits(seconds % 60);
+}
+
+std::string survivalTimeText(int hundredths) {
+    return twoDigits(hundredths / 6000) + '\'' + twoDigits(hundredths / 100 % 60) + '"' + twoDigits(hundredths % 100);
+}
+
+std::string countdownText(int seconds) {
+    return twoDigits(seconds / 60, ' ') + ':' + twoDigits(seconds % 60);
+}
+
+std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
+    std::size_t end = std::min(text.size(), maxBytes);
+    while (end > 0 && end < text.size() && continuesCharacter(text[end])) --end;
+    return std::string(text.substr(0, end));
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::optional<int> parseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int leadingInt(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace rules
