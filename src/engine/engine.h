@@ -1,0 +1,20 @@
+// Everything that a screen needs of the engine.
+#pragma once
+
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/geometry.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/node.h"
+#include "engine/particles.h"
+#include "engine/pictures.h"
+#include "engine/ref.h"
+#include "engine/scroll_view.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "engine/system.h"
+#include "engine/text.h"
