@@ -9,15 +9,6 @@ namespace {
 constexpr Stage kStarSpiritStage{5, 9};
 constexpr Stage kDragonStage{kFinalChapter, 0};
 
-void scramble(std::span<int> places, const Dice& roll) {
-    constexpr int kSwaps = 20;
-    const int size = static_cast<int>(places.size());
-    for (int swap = 0; swap < kSwaps; ++swap) {
-        const int first = roll(size);
-        std::swap(places[first], places[roll(size)]);
-    }
-}
-
 int thresholdsReached(int gate, std::initializer_list<int> thresholds) {
     return static_cast<int>(std::ranges::count_if(thresholds, [gate](int threshold) { return gate >= threshold; }));
 }
@@ -72,7 +63,7 @@ int bottomCoverCount(int gate) {
 
 CoverRow dealCovers(int count, const Dice& roll) {
     CoverRow row{.count = count};
-    scramble(row.order, roll);
+    scramble(std::span(row.order), roll);
     return row;
 }
 

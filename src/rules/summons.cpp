@@ -1,5 +1,7 @@
 #include "rules/summons.h"
 
+#include <algorithm>
+
 namespace rules {
 namespace {
 
@@ -17,6 +19,23 @@ constexpr int kManaCosts[6][3][4] = {
 
 int manaCost(int line, int spawnClass, int stage) {
     return kManaCosts[line][spawnClass][stage];
+}
+
+std::optional<SummonOffer> summonOffer(const Profile& profile, int button) {
+    const int line = button % kSummonLineCount;
+    const int stage = profile.spawnLineStages[line] - button / kSummonLineCount;
+    // An odd line has no wisp of its own.
+    if (stage < line % 2) return std::nullopt;
+    return SummonOffer{summonedKind(line, stage), manaCost(line, spawnClass(profile.spawnLevels[line]), stage)};
+}
+
+SoulKind startItemSoul(const SummonLines& lineStages, const Dice& roll) {
+    int line = roll(kSummonLineCount);
+    const bool isLucky = roll(4) == 3;
+    // Only odd lines are ever closed, and the line before one shares its wisp.
+    if (lineStages[line] == kLineClosed) line -= line % 2;
+    const SoulKind kind = summonedKind(line, std::max(lineStages[line], 0) + (isLucky ? 1 : 0));
+    return kind >= elementSoul(0, 2) ? kind - kSoulsPerTier : kind;
 }
 
 }  // namespace rules

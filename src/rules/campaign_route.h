@@ -1,0 +1,27 @@
+// The road through the campaign: how a victory moves the frontier, and which scene comes next.
+#pragma once
+
+#include "rules/profile.h"
+
+namespace rules {
+
+struct Route {
+    enum Kind { WorldMap, Story, NewSoul, BonusPuzzle, BonusSurvival };
+
+    Kind kind = WorldMap;
+    /// Which story, or which reveal of a new soul.
+    int number = 0;
+
+    bool operator==(const Route&) const = default;
+};
+
+/// Moves the frontier on if the current stage, just won, was the frontier.
+void advanceFrontier(Profile& profile);
+
+/// Steps from the stage just won to the one after it, and tells what leads there. Call after `advanceFrontier`.
+[[nodiscard]] Route stepToNextStage(Profile& profile, bool firstClear);
+
+/// What follows a bonus stage on a survival map.
+[[nodiscard]] Route routeAfterBonusStage(const Profile& profile);
+
+}  // namespace rules
