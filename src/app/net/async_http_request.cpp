@@ -1,0 +1,57 @@
+#include "app/net/async_http_request.h"
+
+#include "app/config.h"
+#include "app/net/query.h"
+#include "app/net/reply.h"
+#include "app/player.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<AsyncHttpRequest> shared;
+
+}  // namespace
+
+std::optional<std::string> payloadOf(const HttpResponse& response) {
+    return response.succeeded ? unwrapReply(response.data) : std::nullopt;
+}
+
+AsyncHttpRequest& AsyncHttpRequest::sharedHttpRequest() {
+    if (!shared) shared = std::make_unique<AsyncHttpRequest>();
+    return *shared;
+}
+
+void AsyncHttpRequest::destroyInstance() {
+    shared.reset();
+}
+
+AsyncHttpRequest::AsyncHttpRequest() {
+    client.options.caFile = config().caFile;
+}
+
+void AsyncHttpRequest::addGetTask(std::string url, RefCounted* target, Callback callback) {
+    add({.url = std::move(url)}, target, std::move(callback));
+}
+
+void AsyncHttpRequest::addPostTask(std::string url, std::string body, RefCounted* target, Callback callback) {
+    add({.url = std::move(url), .body = std::move(body)}, target, std::move(callback));
+}
+
+void AsyncHttpRequest::setTimeouts(int seconds) {
+    client.options.connectSeconds = client.options.totalSeconds = seconds;
+}
+
+void AsyncHttpRequest::add(HttpRequest request, RefCounted* target, Callback callback) {
+    client.send(std::move(request),
+                [keptAlive = Ref<RefCounted>(target), callback = std::move(callback)](const HttpResponse& response) {
+                    if (callback) callback(response);
+                });
+}
+
+void uploadProfile(const std::string& fbook, RefCounted* target, AsyncHttpRequest::Callback callback) {
+    const Query body = Query().device().check().add("fbook", fbook).add("info", player().getData());
+    logLine("run url===" + body.textForLog());
+    requests().addPostTask(serverUrl("zintar_set_gamedata2.php"), body.text(), target, std::move(callback));
+}
+
+}  // namespace game

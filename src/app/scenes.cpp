@@ -1,0 +1,46 @@
+#include "app/scenes.h"
+
+#include "app/loading_scene.h"
+
+namespace game {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+void SceneController::nextFade(const Ref<Scene>& scene) {
+    if (scene) director().replaceScene(scene, kFadeSeconds);
+}
+
+void fadeToLoading(LoadingTarget target) {
+    SceneController::nextFade(LoadingScene::scene(target));
+}
+
+Ref<Scene> sceneFor(LoadingTarget target) {
+    switch (target) {
+        case LoadingTarget::Battle: return nullptr;
+
+        case LoadingTarget::Survival: return nullptr;
+
+        case LoadingTarget::Tutorial: return nullptr;
+
+        case LoadingTarget::Shop: return nullptr;
+
+        case LoadingTarget::WorldTitle: return nullptr;
+        case LoadingTarget::WorldMap: return nullptr;
+
+        case LoadingTarget::Puzzle: return nullptr;
+    }
+    return nullptr;
+}
+
+Ref<Scene> storyScene(int /*story*/) {
+    return nullptr;
+}
+
+Ref<Scene> revealScene(int /*newSoulIndex*/) {
+    return nullptr;
+}
+
+}  // namespace game

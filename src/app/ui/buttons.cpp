@@ -1,0 +1,43 @@
+#include "app/ui/buttons.h"
+
+namespace game {
+namespace {
+
+constexpr float kPressedScale = 1.1f;
+constexpr float kCaptionMargin = 10;
+
+}  // namespace
+
+Ref<Button> growingButton(const std::function<Ref<Node>()>& makeLook, ButtonHandler handler) {
+    const Ref<Node> normal = makeLook();
+    const Ref<Node> pressed = makeLook();
+    auto button = make<Button>(normal, pressed, Button::Callback(std::move(handler)));
+    pressed->setScale(kPressedScale);
+    pressed->setPosition(button->size().center() * (1 - kPressedScale));
+    return button;
+}
+
+Ref<Button> imageButton(std::string_view picture, ButtonHandler handler) {
+    return growingButton([&] { return make<Sprite>(picture); }, std::move(handler));
+}
+
+Ref<Button> captionButton(std::string_view picture, std::string_view caption, float fontSize, TextStyle style,
+                          ButtonHandler handler) {
+    auto button = imageButton(picture, std::move(handler));
+    if (style.maxWidth == 0) style.maxWidth = button->width() - 2 * kCaptionMargin;
+    forEachLook(*button,
+                [&](Node& look) { look.add(textLabel(caption, fontSize, style), {.at = look.size().center()}); });
+    return button;
+}
+
+Ref<Button> stillButton(std::string_view picture, ButtonHandler handler) {
+    return make<Button>(make<Sprite>(picture), nullptr, Button::Callback(std::move(handler)));
+}
+
+void forEachLook(Button& button, const std::function<void(Node&)>& change) {
+    for (Node* look : {button.normalLook(), button.pressedLook()}) {
+        if (look) change(*look);
+    }
+}
+
+}  // namespace game
