@@ -194,8 +194,6 @@ protected:
     /// Scrolls so that the point is as near the middle of the screen as the map allows.
     void centreOn(Point point);
     void startLoop();
-    /// Starts the video recording, if the player wants one.
-    static void startRecording();
 
     // Steps of a frame, in their usual order (field_loop.cpp, field_waves.cpp, field_enemies.cpp)
 
@@ -215,15 +213,13 @@ protected:
 
     /// Sets the first wave's size and countdown.
     void prepareWaves();
-    /// Counts `spawnTimer` down; true when an enemy is due, and then the timer starts again at about `interval`.
-    bool isSpawnDue(float dt, float interval);
+    /// Counts `spawnTimer` down; true when an enemy is due, and then the timer starts again at about the interval.
+    bool isSpawnDue(float dt);
     virtual float spawnInterval() const { return 1.5f; }
     /// A new enemy, counted and listed, for the caller to place.
     Enemy* addEnemy(rules::EnemyKind kind, bool isBoss, bool isElite);
     /// Puts it at the start of the present wave's road.
     void sendDownTheRoad(Enemy& enemy);
-    static void placeEnemy(Enemy& enemy, Point position);
-    static void faceRight(Enemy& enemy, bool right);
     virtual void walkEnemy(Enemy& enemy, float dt);
     virtual bool walksVertically(const Enemy& enemy) const;
 
@@ -233,8 +229,8 @@ protected:
     virtual void collectDrop(Drop& drop);
     /// Credits a drop that flies to the hero by itself.
     virtual void payDrop(rules::Loot loot);
-    /// Pays what a tapped producer had ready at that point.
-    virtual void payProduce(const Soul& producer, Point position);
+    /// Pays what a tapped producer had ready, apart from a mana orb.
+    virtual void payProduce(const Soul& producer);
     /// The finger came down on a soul, at that point of the field.
     virtual void pressSoul(Soul& soul, Point point);
     /// It was lifted again before the long press.
@@ -249,8 +245,8 @@ protected:
     virtual void releaseSkill(Point point);
     /// The hero's skill itself, without the gauge.
     void castSkill(Point point);
-    /// Sends a sprite of the field to the hero, where it vanishes with a clink.
-    void flyToHero(Node& coin, Action flight);
+    /// Lets a coin fly, and then vanish with a clink.
+    static void removeGold(Node& coin, Action flight);
 
     float stageTime = 0;  ///< Counts frames, so that game speed doesn't change the play time.
     float spawnTimer = 0;
@@ -263,71 +259,87 @@ protected:
     Ref<Soul> movingSoul;  ///< The soul that the finger carries.
     Node* moveGhost = nullptr;
 
+    static constexpr int kMoveMarkTag = 20;  ///< A child of its soul.
     /// What a frame counts as where the game counts frames, in seconds.
     static constexpr float kFrameTick = 0.016f;
 
 private:
+    static constexpr int kAuraMarkTag = 11;  // A child of a soul's range marker.
+    static constexpr int kDimmed = 80;       // The opacity of all souls while one is carried.
+
     void setUpStage();
     void selectStage();
+    bool isFirstPlay() const;
     void lendSouls();
     void buildCastle();
     void decorateCastle();
     void loadMapData();
     void addObstacles();
+    void addEffectBatch(int slot);
     void placeStarterSouls();
     void startMusic();
-    bool isFirstPlay() const;
 
     void wearAuras();
     void addAuraRings(Soul& soul);
     Point findFreePlace() const;
     void fadeInSoul(Soul& soul);
+    void spawnPossible();
     void showSouls(Soul& soul);
+    void showPickUpBurst(const Soul& soul);
     void removeSummon(Soul& soul);
+
     void followBody(Soul& soul);
+    void sortByFeet(Node& unit, float feetY) const;
     bool isInHeroRange(Point point, float radius) const;
 
+    void windUpCountdown();
     void spawnEnemy();
-    void flashWarning(int times);
+    void announceBoss(int flashes);
     void showCountdown(int seconds);
     bool countDown(float dt);
     void startNextWave();
+    void moveCovers();
     void switchRoad();
 
     void updateEnemy(Enemy& enemy, float dt);
-    void strikeWithBullets(Enemy& enemy);
-    void releaseSpentBullets();
-    void startStep(Enemy& enemy);
+    void startStep(Enemy& enemy) const;
+    void placeOnRoad(Enemy& enemy) const;
     void reachCastle(Enemy& enemy);
 
     bool startsAbility(Enemy& enemy, float dt);
     void makeSummonEnemy(Enemy& enemy);
     void castMagicCircle(const Enemy& caster);
     void summonMinion(const Enemy& summoner);
-    void removeSpecialSprite(Node& sprite);
+    void removeSpecialSprite(Sprite& sprite);
 
-    void refreshMana(bool isLarge);
     void tapDropAt(Point point);
+    void harvest(Soul& producer);
+    void refreshMana(bool isLarge);
+    void gainMana(float amount);
+
     Soul* soulAt(Point point) const;
-    void toggleFocusAt(Point point);
     void cancelLongPress();
+    void toggleFocusAt(Point point);
+    void setSoulsOpacity(int opacity);
     void dragGhost(Point point);
+    Point keptOnMap(Point position) const;
     void scrollTo(Point position);
     void scrollAtEdges(Point finger, bool bottomToo);
-    Point keptOnMap(Point position) const;
 
-    void beginAim(Point finger);
-    void aimAt(Point finger);
-    void endAim();
     bool isOnSkillButton(Point finger) const;
+    void beginAim(Point finger);
+    void setAiming(bool aiming);
+    void placeSkillTarget(Point finger);
+    void aimAt(Point finger);
     void callDownBlow(Point point);
     void shootGreatArrow(Point point);
     void rainMeteors(Point point);
-    void heroAttack(Sprite& impact);
+    void heroAttack(std::string_view sound);
 
     void winStage();
     void setFinalAnimation();
     void showClearLayer();
+    void ruinCastle();
     void gameOver();
     void closeStage();
 

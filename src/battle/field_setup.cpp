@@ -1,0 +1,195 @@
+// Building the field of a stage: its map, castle, roads and first souls.
+
+#include <algorithm>
+
+#include "app/player.h"
+#include "app/ui/sound.h"
+#include "battle/enemy.h"
+#include "battle/field_layer.h"
+#include "battle/menu_layer.h"
+#include "battle/soul.h"
+
+namespace game {
+namespace {
+
+bool& registration(rules::SoulKind kind) {
+    return player().registeredSouls.at(kind - rules::kFirstRegistrable);
+}
+
+}  // namespace
+
+Ref<FieldLayer> FieldLayer::create() {
+    Ref<FieldLayer> field = make<FieldLayer>();
+    field->setUpStage();
+    return field;
+}
+
+FieldLayer::FieldLayer() {
+    setTouchEnabled(true);
+    seedRandom(unixTime());
+}
+
+FieldLayer::~FieldLayer() = default;
+
+void FieldLayer::setUpStage() {
+    selectStage();
+    if (isFirstPlay()) lendSouls();
+    openRegisteredSouls();
+    loadTexts("scenario");
+    buildMap();
+    addFurniture();
+    prepareWaves();
+    placeHero();
+    if (isFirstPlay()) placeStarterSouls();
+    startLoop();
+    startMusic();
+    startRecording();
+}
+
+void FieldLayer::setMenuLayer(MenuLayer* menu) {
+    menuLayer = menu;
+    player().runningMenuLayer = menu;
+}
+
+const rules::Path& FieldLayer::pathOf(const Enemy& enemy) const {
+    return enemy.onPath1 ? path1 : path2;
+}
+
+void FieldLayer::selectStage() {
+    chapter = player().currentChapter;
+    stage = player().currentStage;
+    if (playedStage().isGate()) {
+        const int gate = player().reachedGate;
+        stage = rules::gateStage(gate).index;
+        topCovers = rules::dealCovers(rules::topCoverCount(gate), randomBelow);
+        bottomCovers = rules::dealCovers(rules::bottomCoverCount(gate), randomBelow);
+    }
+    waveCount = rules::waveCount(playedStage());
+    wavePlan = rules::planWaves(playedStage(), randomBelow);
+    skipBonusBase = rules::skipBonusBase(playedStage(), player().frontier());
+}
+
+bool FieldLayer::isFirstPlay() const {
+    return playedStage() == player().frontier();
+}
+
+void FieldLayer::lendSouls() {
+    for (const rules::SoulKind kind : rules::lentSouls(playedStage()))
+        if (!std::exchange(registration(kind), true)) firstPlayUnlocks_.push_back(kind);
+}
+
+void FieldLayer::returnLentSouls() {
+    for (const rules::SoulKind kind : std::exchange(firstPlayUnlocks_, {})) registration(kind) = false;
+}
+
+void FieldLayer::openRegisteredSouls() {
+    openSouls = rules::mixTargets(player().registeredSouls, player().reachedGate != rules::kEndlessGateClosed);
+}
+
+void FieldLayer::loadTexts(std::string_view ownTexts) {
+    texts = TextDictionary{"game", "soul", ownTexts};
+}
+
+void FieldLayer::layGround(std::string_view picture) {
+    mapSprite_ = add(make<Sprite>(picture), {.at = kScreenCenter});
+    const rules::Place margin = rules::mapMargin(mapSprite_->width(), mapSprite_->height());
+    marginX = margin.x;
+    marginY = margin.y;
+    for (const rules::Box& wall : rules::outerWalls(margin)) world.addObstacle(wall);
+}
+
+void FieldLayer::buildMap() {
+    layout_ = &rules::mapOf(playedStage());
+    pathMode = rules::firstPathMode(*layout_, randomBelow);
+    layGround(layout_->picture());
+    buildCastle();
+    loadMapData();
+    addObstacles();
+    if (layout_->roads == rules::Roads::Swapping) {
+        mapOverlay_ =
+            mapSprite_->add(make<Sprite>(layout_->overlayPicture()), {.at = {0, 0}, .anchor = {0, 0}, .opacity = 0});
+        world.blockOnlyRoad(pathMode);
+    }
+}
+
+void FieldLayer::buildCastle() {
+    const rules::Castle& castle = layout_->castle;
+    const Ref<Sprite> sprite =
+        playedStage().isGate() ? make<Sprite>() : make<Sprite>(formatted("map_%d_body.png", layout_->land));
+    castlePoint_ = toPoint(rules::mapToField(castle.foot, {marginX, marginY}));
+    castleSprite_ = add(sprite, {.at = castlePoint_, .anchor = {0.5f, 0}, .z = castle.z});
+    if (castle.isMirrored) castleSprite_->setScaleX(-1);
+    if (castle.floats) castleSprite_->run(forever(sequence(jumpBy(1, {0, 0}, 2), jumpBy(1, {0, 0}, -2))));
+    decorateCastle();
+}
+
+void FieldLayer::decorateCastle() {
+    if (playedStage().isGate()) {
+        ParticleSettings flames = ParticleSettings::load("phoenix.plist");
+        flames.grouped = true;
+        flames.count = 100;
+        castleSprite_->add(make<ParticleSystem>(flames), {.scale = 1.8f});
+        return;
+    }
+
+    const bool isCitadel = playedStage().isFinal();
+    const auto addFace = [this](int number, int opacity) {
+        return castleSprite_->add(make<Sprite>(formatted("map_%d_act%d.png", layout_->land, number)),
+                                  {.at = toPoint(layout_->castle.decoration), .opacity = opacity});
+    };
+    castleCalm_ = addFace(1, kOpaque);
+    castleHurt_ = addFace(isCitadel ? 1 : 2, 0);
+    if (isCitadel) {
+        castleCalm_->run(forever(
+            sequence(tintTo(4, {200, 200, 255}), tintTo(4, kWhite), tintTo(4, {150, 255, 150}), tintTo(4, kWhite))));
+        castleHurt_->setColor({255, 100, 100});
+    }
+}
+
+void FieldLayer::loadMapData() {
+    const auto read = [this](int road) {
+        return rules::readPath(readAsset(layout_->pathFile(road)), {marginX, marginY});
+    };
+    path1 = read(1);
+    if (layout_->roads != rules::Roads::One) path2 = read(2);
+}
+
+void FieldLayer::addObstacles() {
+    world.addRoad(1, path1, layout_->firstBlockingPoint);
+    world.addRoad(2, path2);
+    if (layout_->box) world.addObstacle(*layout_->box);
+    for (const rules::Circle& circle : layout_->circles) world.addObstacle(circle);
+    world.addObstacle(
+        rules::castleCircle(layout_->castle, toPlace(castlePoint_), castleSprite_->width(), castleSprite_->height()));
+}
+
+void FieldLayer::addFurniture() {
+    rangeCircle = add(make<Sprite>("one.png"), {.opacity = 80, .visible = false});
+    shadowBatch = add(make<SpriteBatch>("shadow-hd.png"), {.z = depth::kShadows});
+    fireBatch = add(make<SpriteBatch>("fire.png"), {.z = depth::kFire});
+    addEffectBatch(rules::kSparkEffectSlot);
+}
+
+void FieldLayer::placeHero() {
+    spawnSouls(rules::kFirstHero + player().heroKind(), false);
+}
+
+void FieldLayer::placeStarterSouls() {
+    for (const rules::SoulKind kind : rules::starterSouls(playedStage(), randomBelow)) spawnSouls(kind, false);
+}
+
+void FieldLayer::centreOn(Point point) {
+    Point wanted = kScreenCenter - point;
+    wanted.y = std::max(wanted.y, -marginY);
+    scrollTo(wanted);
+}
+
+void FieldLayer::startLoop() {
+    schedule("loop", [this](float dt) { soulSchedule(dt); });
+}
+
+void FieldLayer::startMusic() {
+    playMusicIfEnabled(playedStage().isFinal() ? "snd_map_boss.mp3" : formatted("snd_map_%d.mp3", layout_->land));
+}
+
+}  // namespace game
