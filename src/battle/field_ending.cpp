@@ -1,14 +1,13 @@
 // How a battle stands still, is won, or is lost.
 
 #include "app/player.h"
-#include "app/setting_keys.h"
-#include "app/ui/sound.h"
+#include "app/recording.h"
+#include "app/ui/sounds.h"
 #include "battle/clear_layer.h"
 #include "battle/field_layer.h"
 #include "battle/game_over_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/upgrade_layer.h"
-#include "bridge/activity.h"
 
 namespace game {
 namespace {
@@ -40,7 +39,7 @@ void FieldLayer::setPause(bool pause) {
 }
 
 void FieldLayer::missionSuccess() {
-    player().missionSuccess(*menuLayer, *menuLayer, texts["mission_clear"]);
+    player().missionSuccess(*menuLayer, texts["mission_clear"], menuLayer->completeMission());
 }
 
 void FieldLayer::winStage() {
@@ -62,13 +61,13 @@ void FieldLayer::setFinalAnimation() {
 
     const std::string title = playedStage().isGate() ? formatted("Gate %d Clear!", player().reachedGate + 1)
                                                      : formatted("Chapter %d-%d Clear!", chapter + 1, stage + 1);
-    after(3, [title] { stopRecording(title); });
+    after(3, [title] { sendRecord(RecordCommand::Stop, title); });
     after(5, [this] { showClearLayer(); });
 }
 
 void FieldLayer::showClearLayer() {
     closeStage();
-    if (player().musicOn) audio().resumeMusic();
+    resumeMusicIfEnabled();
     parent()->add(make<ClearLayer>(this, souls));
 }
 
@@ -99,7 +98,7 @@ void FieldLayer::gameOver() {
     player().gold = menuLayer->gold;
     if (playTimeMilestone) player().achieveSuccess(*parent(), rules::AchievePlayTime);
     parent()->add(make<GameOverLayer>());
-    if (player().musicOn) audio().stopMusic();
+    stopMusicIfEnabled();
     playEffectIfEnabled("snd_gameover.mp3");
 }
 

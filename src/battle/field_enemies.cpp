@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/player.h"
-#include "app/ui/sound.h"
+#include "app/ui/sounds.h"
 #include "battle/bullet.h"
 #include "battle/enemy.h"
 #include "battle/field_layer.h"

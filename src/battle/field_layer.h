@@ -170,7 +170,7 @@ public:
     MenuLayer* menuLayer = nullptr;  ///< Null while the field is being set up.
     Ref<UpgradeLayer> upgradeLayer;
     Weak<Layer> tutorialTextLayer;
-    TextDictionary texts;
+    Texts texts;
     std::array<SpriteBatch*, rules::kEffectSlotCount> effectBatches{};
     SpriteBatch* fireBatch = nullptr;
     SpriteBatch* shadowBatch = nullptr;
@@ -181,7 +181,7 @@ public:
 protected:
     // Steps of a set-up, in their usual order (field_setup.cpp)
 
-    /// The texts of every battle, and then those of `ownTexts`, such as "scenario".
+    /// The texts of every battle, and then those of `ownTexts`, such as "strings_scenario".
     void loadTexts(std::string_view ownTexts);
     void openRegisteredSouls();
     /// The map picture, the margins and the outer walls.

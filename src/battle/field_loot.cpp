@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/player.h"
-#include "app/ui/sound.h"
+#include "app/ui/sounds.h"
 #include "battle/enemy.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
@@ -37,7 +37,8 @@ Drop* FieldLayer::addDrop(rules::Loot loot, Point position, bool expires) {
 }
 
 void FieldLayer::tapDropAt(Point point) {
-    const auto tapped = std::ranges::find_if(drops, [point](Drop* drop) { return drop->boundingBox().contains(point); });
+    const auto tapped =
+        std::ranges::find_if(drops, [point](Drop* drop) { return drop->boundingBox().contains(point); });
     if (tapped == drops.end()) return;
     Drop& drop = **tapped;
     drops.erase(tapped);

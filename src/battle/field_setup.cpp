@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/player.h"
-#include "app/ui/sound.h"
+#include "app/recording.h"
+#include "app/ui/sounds.h"
 #include "battle/enemy.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
@@ -35,7 +36,7 @@ void FieldLayer::setUpStage() {
     selectStage();
     if (isFirstPlay()) lendSouls();
     openRegisteredSouls();
-    loadTexts("scenario");
+    loadTexts("strings_scenario");
     buildMap();
     addFurniture();
     prepareWaves();
@@ -43,7 +44,7 @@ void FieldLayer::setUpStage() {
     if (isFirstPlay()) placeStarterSouls();
     startLoop();
     startMusic();
-    startRecording();
+    sendRecord(RecordCommand::Start);
 }
 
 void FieldLayer::setMenuLayer(MenuLayer* menu) {
@@ -79,7 +80,9 @@ void FieldLayer::lendSouls() {
 }
 
 void FieldLayer::returnLentSouls() {
+    if (firstPlayUnlocks_.empty()) return;
     for (const rules::SoulKind kind : std::exchange(firstPlayUnlocks_, {})) registration(kind) = false;
+    player().saveGameData();  // Using an item saves in mid-battle, the loan included.
 }
 
 void FieldLayer::openRegisteredSouls() {
@@ -87,7 +90,7 @@ void FieldLayer::openRegisteredSouls() {
 }
 
 void FieldLayer::loadTexts(std::string_view ownTexts) {
-    texts = TextDictionary{"game", "soul", ownTexts};
+    texts = Texts{"strings_game", "strings_soul", ownTexts};
 }
 
 void FieldLayer::layGround(std::string_view picture) {

@@ -1,7 +1,7 @@
 // The hero's skill: dragged out of its button, and let go over the field.
 
 #include "app/player.h"
-#include "app/ui/sound.h"
+#include "app/ui/sounds.h"
 #include "battle/bullet.h"
 #include "battle/enemy.h"
 #include "battle/field_layer.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/player.h"
-#include "app/ui/sound.h"
+#include "app/ui/sounds.h"
 #include "battle/enemy.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
@@ -110,8 +110,8 @@ void FieldLayer::pressSoul(Soul& soul, Point point) {
     if (&soul != selectedSoul) selectSoul(soul);
     touchOffset_ = soul.position() - point;
     isLongPressPending_ = true;
-    const float gameSpeed = static_cast<float>(menuLayer->speedIndex + 1);
-    if (soul.isNew) scheduleOnce(kLongPress, kLongPressSeconds * gameSpeed, [this] { longClickSchedule(); });
+    if (soul.isNew)
+        scheduleOnce(kLongPress, kLongPressSeconds * director().timeScale(), [this] { longClickSchedule(); });
 }
 
 void FieldLayer::cancelLongPress() {

@@ -1,7 +1,7 @@
 // Waves: enemies come one by one, then a countdown runs, which the player may skip for gold once the field is empty.
 
 #include "app/player.h"
-#include "app/ui/sound.h"
+#include "app/ui/sounds.h"
 #include "battle/enemy.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
