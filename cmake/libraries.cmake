@@ -15,4 +15,4 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
-pkg_check_modules(VECTOR REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libjpeg)
+pkg_check_modules(VECTOR REQUIRED IMPORTED_TARGET librsvg-2.0 cairo stb)

@@ -50,10 +50,10 @@ Image::Image(int width, int height) : width(width), height(height) {
 Image::Image(int width, int height, std::string_view svg) : Image(width, height) {
     g_autoptr(GError) error = nullptr;
     g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr);
-    g_autoptr(RsvgHandle) handle =
-        rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error), g_object_unref);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!handle || !rsvg_handle_render_document(handle, penFor(*this).get(), &viewport, &error)) {
+    if (!handle || !rsvg_handle_render_document(handle.get(), penFor(*this).get(), &viewport, &error)) {
         throw Fault("{}", error->message);
     }
 }
