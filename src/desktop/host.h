@@ -1,0 +1,30 @@
+// One run of the game on a desktop: the engine, the activity and the application, made and ended in the right order.
+#pragma once
+
+#include <string>
+
+#include "app/game_application.h"
+#include "desktop/desktop_activity.h"
+
+namespace game {
+
+class Host {
+public:
+    /// The options' data folder and language, where given, hold over those of `runtimeConfig`.
+    Host(const Options& options, engine::RuntimeConfig runtimeConfig, Shell shell = {});
+    ~Host();
+
+    /// False when the game cannot start; `launchError` then says why.
+    [[nodiscard]] bool launch() { return game.didFinishLaunching(); }
+    [[nodiscard]] const std::string& launchError() const;
+
+    engine::Runtime& runtime() { return engineRuntime; }
+    engine::Application& application() { return game; }
+
+private:
+    engine::Runtime engineRuntime;
+    DesktopActivity desktopActivity;
+    GameApplication game;
+};
+
+}  // namespace game
