@@ -4,10 +4,12 @@
 // `bullets`; the field offers it every enemy through `strike`, and calls `removeBullet` once `hitsLeft` has run out.
 #pragma once
 
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "rules/souls.h"
+#include "rules/stats.h"
 
 namespace game {
 
@@ -41,18 +43,18 @@ public:
 
     const rules::AttackMode attackMode;
     const rules::SoulKind kind;
-    const bool isStrong;
-    int damage;  ///< Of its next hit.
+    int damage = 0;  ///< Of its next hit.
     int hitsLeft = 1;
     float hitRadius = 0;
-    bool isCritical = false;
     Ref<Sprite> projectile;  ///< For a vine, the picture that grows at the target.
 
 private:
     void buildProjectile();
+    void addShimmer();
     void armRolling();
-    void addToEffectBatch();
-    void holdEffectSheet();
+    const rules::ElementStats& elementStats() const;
+    int effectSlot() const;
+    std::string effectAnimation() const;
 
     void startAnimation();
     Point pickAimPoint() const;
@@ -61,13 +63,15 @@ private:
     void sweepMap();
     void travel(float seconds, Point offset);
     void removeRock();
-    void growVine();
+    void growVine(Enemy& enemy);
+    void startPull();
     void setIntangle();
 
     void makeExplosion();
     void dealImpact(Enemy& struck);
-    void hitDirectly(Enemy& enemy, bool critical);
-    void splashAround(const Enemy& struck);
+    bool rollsCritical() const;
+    void hitDirectly(Enemy& enemy);
+    void splash(const std::vector<Enemy*>& around, const Enemy& struck);
     void afflict(Enemy& enemy);
     void playImpact();
     void countCombo(const Enemy& enemy);
@@ -81,7 +85,7 @@ private:
     int maxHits = 1;
     int totalDamage = 0;
     int extraHits = 0;  ///< How many more enemies a fusion's stone entangles.
-    std::optional<int> heldEffectSlot;
+    bool holdsEffectSheet = false;
 };
 
 }  // namespace game

@@ -128,9 +128,10 @@ public:
     Ref<Sprite> shadow;  ///< The field adds it to its shadow batch.
 
 private:
-    enum ActionTag { kSlowAction = 100, kWeakAction, kEntangleAction, kStunAction, kBuffAction, kPullAction, kShake };
+    enum ActionTag { kSlowAction = 100, kWeakAction, kBuffAction, kPullAction, kShake };
 
     void buildBody();
+    void startWalking();
     void updateHP();
     bool dodgesHit() const;
     void showHit(float damage, HitKind hitKind);

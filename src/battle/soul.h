@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "app/game.h"
 #include "rules/souls.h"
@@ -106,13 +105,15 @@ private:
     void setBlack();
     void play(const Action& action, std::function<void()> then = {});
     void produce();
+    void standUpright();
 
     bool isSilenced() const;
     Enemy* findTarget() const;
-    std::vector<Enemy*> enemiesInRange(Point origin, std::size_t most, bool (*accepts)(const Enemy&) = nullptr) const;
+    void fireExtraVines(const Shot& shot);
     void lean(float degrees);
     void addBullet(const Shot& shot);
-    void fire(const Shot& shot, Enemy& target, int amount, bool strong);
+    void fire(const Shot& shot, Enemy& target, bool strong);
+    void fireHeavy(const Shot& shot, Enemy& target, double factor);
 
     bool triggersSkill();
     void useSkill(const Shot& shot);

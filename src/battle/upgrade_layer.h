@@ -27,7 +27,6 @@ private:
 
     void menuDetailCallback(rules::SoulKind target, bool isAvailable);
     void menuUpgradeCallback();
-    void refuseSecondProducer();
     void consumeIngredients();
     void consume(Soul& ingredient);
     void makeNewSoul();

@@ -52,10 +52,10 @@ void SoulFigure::dress() {
         setBlend(Blend::Additive);
         foam_ = add(makeBrightFoam(width()), atItsFeet);
     } else if (rules::isDarkSoul(kind_)) {
-        setColor({100, 100, 100});
+        setColor(kDarkSoulColor);
         foam_ = add(makeDarkFoam(width()), atItsFeet);
     } else if (kind_ == rules::kBlackSoul) {
-        setColor({50, 50, 50});
+        setColor(kBlackSoulColor);
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace game {
 
+constexpr Color kDarkSoulColor{100, 100, 100};
+constexpr Color kBlackSoulColor{50, 50, 50};
+
 /// What a figure does when it is left alone: it waits, plays something, and starts over.
 struct IdlePlay {
     float shortestPause = 0.1f;  ///< Up to four seconds come on top.
