@@ -27,12 +27,18 @@ struct Frenzy {
     float interval;
 };
 
-Frenzy frenzyOf(rules::SoulKind kind) { return kind == rules::kBlackSoul ? Frenzy{3, 0.3f} : Frenzy{5, 0.5f}; }
+Frenzy frenzyOf(rules::SoulKind kind) {
+    return kind == rules::kBlackSoul ? Frenzy{3, 0.3f} : Frenzy{5, 0.5f};
+}
 
 /// The black soul's skill is that of the critical element.
-int skillElement(rules::SoulKind kind) { return kind == rules::kBlackSoul ? rules::ElementCritical : rules::elementOf(kind); }
+int skillElement(rules::SoulKind kind) {
+    return kind == rules::kBlackSoul ? rules::ElementCritical : rules::elementOf(kind);
+}
 
-void keepFirst(std::vector<Enemy*>& enemies, std::size_t count) { enemies.resize(std::min(enemies.size(), count)); }
+void keepFirst(std::vector<Enemy*>& enemies, std::size_t count) {
+    enemies.resize(std::min(enemies.size(), count));
+}
 
 /// A gale that races five times around the edge of the screen.
 void addGale(Node& screen) {
@@ -109,7 +115,8 @@ void Soul::pull(const Shot& shot) {
 
 void Soul::blizzard() {
     holdFire(4);
-    add(make<Sprite>(), {.scale = 1.8f, .z = 3, .opacity = 100})->run(sequence(repeat(6, animate("31_effect")), removeSelf()));
+    add(make<Sprite>(), {.scale = 1.8f, .z = 3, .opacity = 100})
+        ->run(sequence(repeat(6, animate("31_effect")), removeSelf()));
     playEffectIfEnabled(kBlizzardWindUp);
     veilScreen(kBlack, &Soul::setIceSkill);
     addGale(*fieldLayer->menuLayer);
@@ -121,7 +128,8 @@ void Soul::poisonCloud() {
     Node* veil = veilScreen({163, 79, 187}, &Soul::setPoisonSkill);
     float delay = 0;
     for (const Point spot : {Point{100, 100}, {850, 400}, {200, 300}, {600, 200}, {350, 350}, {750, 150}}) {
-        veil->add(make<Sprite>(), {.at = spot, .scale = 3})->run(sequence(wait(delay), animate("20_effect"), fadeOut(0.5f)));
+        veil->add(make<Sprite>(), {.at = spot, .scale = 3})
+            ->run(sequence(wait(delay), animate("20_effect"), fadeOut(0.5f)));
         delay += 0.2f;
     }
 }
@@ -139,7 +147,6 @@ Node* Soul::veilScreen(Color tint, void (Soul::*strike)()) {
 }
 
 void Soul::setIceSkill() {
-    audio().stopEffect(kBlizzardWindUp);
     playEffectIfEnabled("snd_teleport.mp3");
     for (Enemy* enemy : fieldLayer->enemies) {
         enemy->hit(8 * damage, HitKind::Plain);
@@ -157,13 +164,17 @@ void Soul::setPoisonSkill() {
 }
 
 /// Makes that the time to the next attack, and between attacks until the skill ends.
-void Soul::holdFire(float seconds) { attackInterval = cooldown = seconds; }
+void Soul::holdFire(float seconds) {
+    attackInterval = cooldown = seconds;
+}
 
 void Soul::restoreAfter(float seconds) {
     body->after(seconds, [this] { restoreSoulFatal(); });
 }
 
-void Soul::setSoulFatal() { burstOfLight(*this, {.z = 2}, 1.5f); }
+void Soul::setSoulFatal() {
+    burstOfLight(*this, {.z = 2}, 1.5f);
+}
 
 void Soul::restoreSoulFatal() {
     isSkillActive = false;
