@@ -23,6 +23,8 @@ public:
     void pauseMusic();
     void resumeMusic();
     void stopMusic();
+    /// From 0 to 1.
+    void setMusicVolume(float volume);
     /// Started, and neither paused nor stopped.
     bool isMusicPlaying() const { return !music_.empty() && !paused_; }
     /// Empty when stopped.

@@ -58,6 +58,8 @@ public:
     /// `finger` is any number that tells it from the other fingers that are down.
     void touch(TouchPhase phase, std::int64_t finger, Point location);
     void backKey();
+    /// Ends and lets go of every scene.
+    void closeScenes();
 
 private:
     friend class Node;
@@ -70,6 +72,8 @@ private:
 
     void enlist(Node& node);
     void keepUntilFrameEnds(Ref<Node> node) { removed_.push_back(std::move(node)); }
+    void releaseRemoved();
+    Ref<Scene> leaveScene();
     void switchScene();
     void advanceFade(float seconds);
     void runTicks();

@@ -8,6 +8,8 @@
 namespace engine {
 
 class Font;
+struct Glyph;
+struct Raster;
 struct TextLayout;
 
 enum class Align { Left, Center, Right };
@@ -40,6 +42,8 @@ protected:
     float fontSize_;
 
 private:
+    std::vector<Glyph> placeGlyphs(Raster raster) const;
+
     std::string text_;
     std::shared_ptr<Font> font_;
     std::unique_ptr<TextLayout> layout_;

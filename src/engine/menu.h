@@ -69,7 +69,7 @@ private:
     void hold(Button* button);
 
     Weak<Button> held_;
-    bool tracking_ = false;
+    std::optional<int> finger_;
 };
 
 }  // namespace engine

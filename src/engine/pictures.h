@@ -60,12 +60,15 @@ public:
     PictureRef load(std::string_view file);
     /// Decodes off the main thread, and calls `done` on it in a later frame, also when the file is missing.
     void loadAsync(std::string_view file, std::function<void()> done);
+    /// The loads under way will call nobody.
+    void forgetCallbacks();
     bool contains(std::string_view file) const { return files_.contains(file); }
     void remove(std::string_view file);
     void clear() { files_.clear(); }
 
 private:
     NameMap<PictureRef> files_;
+    std::vector<std::function<void()>> waiting_;
     std::unique_ptr<Worker> loader_;
 };
 

@@ -38,7 +38,7 @@ private:
 
     Node* content_;
     Direction direction_;
-    bool tracking_ = false;
+    std::optional<int> finger_;
     bool dragging_ = false;
     float draggedThisFrame_ = 0;
     float velocity_ = 0;

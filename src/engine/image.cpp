@@ -1,0 +1,101 @@
+#include "engine/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, length)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+/// Walks the segments up to the frame header.
+std::optional<Size> measureJpeg(std::string_view bytes) {
+    constexpr std::uint32_t kBaseline = 0xFFC0;
+    constexpr std::uint32_t kProgressive = 0xFFC2;
+    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(bytes, at, 2);
+        if (marker >= kBaseline && marker <= kProgressive)
+            return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Image Image::adopt(SDL_Surface* surface) {
+    const Surface original(surface, SDL_FreeSurface);
+    if (!original) return {};
+    const Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!argb) return {};
+
+    Image image{argb->w, argb->h,
+                surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface)};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    const auto convert = image.opaque ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
+    convert(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
+            image.pixels.data(), image.width * 4);
+    return image;
+}
+
+Image Image::decode(std::string_view bytes) {
+    if (!measure(bytes)) return {};
+    return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+std::optional<Size> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24)
+        return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
+    return std::nullopt;
+}
+
+Rect Image::inkedArea() const {
+    int left = width, top = height, right = 0, bottom = 0;
+    auto pixel = pixels.begin();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (*pixel++ == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+Image Image::copy(Rect area) const {
+    const auto left = static_cast<int>(area.x);
+    const auto top = static_cast<int>(area.y);
+    Image part{static_cast<int>(area.width), static_cast<int>(area.height), opaque};
+    const int first = std::max(left, 0);
+    const int end = std::min(left + part.width, width);
+
+    part.pixels.reserve(static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height));
+    for (int y = top; y < top + part.height; ++y) {
+        const auto row = pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, height - 1)} * width;
+        part.pixels.insert(part.pixels.end(), static_cast<std::size_t>(first - left), row[0]);
+        part.pixels.insert(part.pixels.end(), row + first, row + end);
+        part.pixels.insert(part.pixels.end(), static_cast<std::size_t>(left + part.width - end), row[width - 1]);
+    }
+    return part;
+}
+
+Image Image::withClearBorder() const {
+    Image bordered{width + 2, height + 2};
+    bordered.pixels.resize(static_cast<std::size_t>(bordered.width) * static_cast<std::size_t>(bordered.height));
+    for (std::ptrdiff_t y = 0; y < height; ++y) {
+        std::copy_n(pixels.begin() + y * width, width, bordered.pixels.begin() + (y + 1) * bordered.width + 1);
+    }
+    return bordered;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Breaking a text into lines: at spaces, and between the characters of scripts that are written without them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/font.h"
+
+namespace engine {
+
+/// Lengths are in units of the font size.
+struct TextLine {
+    struct Letter {
+        char32_t character;
+        float x;
+    };
+
+    std::vector<Letter> letters;
+    float width = 0;
+};
+
+/// A `wrapWidth` of 0 breaks only at '\n'. A word that is longer than a line is broken where it must be.
+std::vector<TextLine> breakIntoLines(std::string_view text, Font& font, float wrapWidth);
+
+}  // namespace engine
