@@ -10,6 +10,7 @@ struct Step {
 
 const Step kSteps[] = {
     {planArt, {"./art"}},
+    {planMaps, {"./art", "./maps"}},
     {planTypefaces, {"./text"}},
     {planTexts, {"./text"}},
 };

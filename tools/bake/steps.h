@@ -6,6 +6,7 @@
 namespace bake {
 
 void planArt(Plan& plan);
+void planMaps(Plan& plan);
 void planTypefaces(Plan& plan);
 void planTexts(Plan& plan);
 
