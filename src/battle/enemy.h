@@ -146,6 +146,7 @@ private:
     void endStun();
     void poisonTick(float amount);
     void setFirstHeroBuffDamage();
+    void restoreEnemy();
 
     void clearIcons();
     void startRevival();
@@ -160,7 +161,8 @@ private:
 
     bool hasHealed = false;
     bool hasRevived = false;
-    Color color;  ///< What the body returns to after a flash.
+    Color color;       ///< What the body returns to after a flash.
+    Point savedPoint;  ///< Where a pull puts it back on the road.
     Sprite* hpBarBack = nullptr;
     Sprite* hpBar = nullptr;
     Weak<Sprite> slowIcon;

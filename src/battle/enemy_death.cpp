@@ -17,18 +17,23 @@ constexpr float kRevivalSeconds = 5;
 constexpr float kBossBlastRadius = 200;
 constexpr int kBossCoins = 6;
 
-bool isSurvival() { return rules::isOnSurvivalMap(player().gameMode); }
+bool isSurvival() {
+    return rules::isOnSurvivalMap(player().gameMode);
+}
 
 }  // namespace
 
 void Enemy::dead(bool escaped) {
     if (!isAlive) return;
+    const bool revives =
+        !escaped && rules::enemySkillOf(kind) == rules::EnemySkill::Revive && !isReviving && !hasRevived;
+    if (revives && isPulled()) restoreEnemy();
     isAlive = false;
     stopAllActions();
     body->stopAllActions();
     clearIcons();
 
-    if (!escaped && rules::enemySkillOf(kind) == rules::EnemySkill::Revive && !isReviving && !hasRevived) {
+    if (revives) {
         startRevival();
         return;
     }
@@ -105,7 +110,9 @@ void Enemy::dropLoot() {
     }
 }
 
-void Enemy::drop(rules::Loot loot) { fieldLayer->addDrop(loot, position() + randomOffset({2 * halfWidth, 2 * halfHeight})); }
+void Enemy::drop(rules::Loot loot) {
+    fieldLayer->addDrop(loot, position() + randomOffset({2 * halfWidth, 2 * halfHeight}));
+}
 
 void Enemy::fall() {
     const float backwards = isMirrored() ? -1 : 1;
@@ -117,7 +124,6 @@ void Enemy::fall() {
 
 void Enemy::removeEnemy() {
     isRemovable = true;
-    shadow->removeFromParent();
 }
 
 }  // namespace game

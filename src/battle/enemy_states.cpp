@@ -21,7 +21,9 @@ const rules::ElementStats& statsBehind(Affliction source) {
     return source.isFusion ? player().allElementStats : player().elementStats;
 }
 
-const rules::AuraEffects& auraEffects() { return player().auraEffects; }
+const rules::AuraEffects& auraEffects() {
+    return player().auraEffects;
+}
 
 float vineScale(float seconds) {
     if (seconds == 1) return 0.6f;
@@ -37,13 +39,17 @@ void removeIcon(Weak<Sprite>& icon) {
 
 }  // namespace
 
-float Enemy::getWeak() const { return weakFactor + (isInAura(rules::AuraWeak) ? auraEffects().enemyWeakness : 0); }
+float Enemy::getWeak() const {
+    return weakFactor + (isInAura(rules::AuraWeak) ? auraEffects().enemyWeakness : 0);
+}
 
 float Enemy::getCurSpeed() const {
     return std::max(kSlowestSpeed, speed * (isInAura(rules::AuraSlow) ? auraEffects().enemySlowFactor : 1));
 }
 
-bool Enemy::isInAura(int auraType) const { return inHeroAura && fieldLayer->auraKinds[auraType]; }
+bool Enemy::isInAura(int auraType) const {
+    return inHeroAura && fieldLayer->auraKinds[auraType];
+}
 
 void Enemy::paint(Color newColor) {
     color = newColor;
@@ -57,7 +63,8 @@ Color Enemy::restingColor() const {
 }
 
 Sprite* Enemy::addSlowIcon() {
-    return add(make<Sprite>("weak.png"), {.at = {0, -halfWidth}, .anchor = {0.5f, 0}, .scale = halfWidth / 100, .z = 5});
+    return add(make<Sprite>("weak.png"),
+               {.at = {0, -halfWidth}, .anchor = {0.5f, 0}, .scale = halfWidth / 100, .z = 5});
 }
 
 void Enemy::clearIcons() {
@@ -74,7 +81,8 @@ void Enemy::slow(float ratio, float seconds) {
         slowIcon->run(fadeIn(0.2f));
     }
     stopAction(kSlowAction);
-    after(isBoss ? seconds / 2 : seconds, [this] { endSlow(); }, kSlowAction);
+    after(
+        isBoss ? seconds / 2 : seconds, [this] { endSlow(); }, kSlowAction);
 }
 
 void Enemy::endSlow() {
@@ -91,7 +99,8 @@ void Enemy::weak(float factor, float seconds) {
     if (!isReviving) paint(kWeakColor);
     weakFactor = std::max(weakFactor, factor);
     stopAction(kWeakAction);
-    after(seconds, [this] { endWeak(); }, kWeakAction);
+    after(
+        seconds, [this] { endWeak(); }, kWeakAction);
 }
 
 void Enemy::endWeak() {
@@ -167,7 +176,8 @@ void Enemy::setInHeroAura(bool inside) {
 
 void Enemy::setFirstHeroBuffDamage() {
     const auto burn = [this] {
-        add(make<Sprite>("fire.png"), {.scale = 3 * scale(), .z = 5, .color = Player::getAuraColor(rules::AuraHeroDamage)})
+        add(make<Sprite>("fire.png"),
+            {.scale = 3 * scale(), .z = 5, .color = Player::getAuraColor(rules::AuraHeroDamage)})
             ->run(sequence(scaleTo(0.5f, 0), removeSelf()));
         hit(hp * auraEffects().heroDamageRatio, HitKind::Plain);
     };
@@ -176,6 +186,7 @@ void Enemy::setFirstHeroBuffDamage() {
 
 void Enemy::pullTo(Point point, const Enemy& leader) {
     isHeld = true;
+    savedPoint = leader.position();
     onPath1 = leader.onPath1;
     pathIndex = leader.pathIndex;
     progress = leader.progress;
@@ -184,11 +195,13 @@ void Enemy::pullTo(Point point, const Enemy& leader) {
     setMirrored(leader.isMirrored());
 
     const auto drag = [this, from = position(), point](Node&, float t) { moveWithShadow(from + (point - from) * t); };
-    const auto restoreEnemy = [this, savedPoint = leader.position()] {
-        moveWithShadow(savedPoint);
-        isHeld = isReviving;
-    };
-    run(sequence(ease(Ease::ExponentialOut, tween(1.5f, drag)), wait(0.65f), call(restoreEnemy)), kPullAction);
+    run(sequence(ease(Ease::ExponentialOut, tween(1.5f, drag)), wait(0.65f), call([this] { restoreEnemy(); })),
+        kPullAction);
+}
+
+void Enemy::restoreEnemy() {
+    moveWithShadow(savedPoint);
+    isHeld = isReviving;
 }
 
 void Enemy::setVanished(bool vanished) {

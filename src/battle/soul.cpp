@@ -24,7 +24,9 @@ constexpr float kFatalSeconds = 7;
 }  // namespace
 
 Soul::Soul(FieldLayer& field)
-    : fieldLayer(&field), body(add(make<Sprite>(), {.z = 1})), overlay(add(make<Sprite>(), {.z = 1, .visible = false})) {
+    : fieldLayer(&field),
+      body(add(make<Sprite>(), {.z = 1})),
+      overlay(add(make<Sprite>(), {.z = 1, .visible = false})) {
     overlay->setBlend(Blend::Additive);
 }
 
@@ -59,7 +61,8 @@ void Soul::generate(rules::SoulKind newKind) {
 
 rules::SoulStats Soul::statsOnThisField() const {
     if (isHero()) {
-        return rules::heroBattleStats(kind, player().heroLevel, player().heroRange, player().equipment[0] == rules::kEquipmentOwned);
+        return rules::heroBattleStats(kind, player().heroLevel, player().heroRange,
+                                      player().equipment[0] == rules::kEquipmentOwned);
     }
     // Starter souls are placed before the controls exist, and go without the element bonus.
     const MenuLayer* menu = fieldLayer->menuLayer;
@@ -85,7 +88,9 @@ void Soul::setDark() {
     foam = add(makeDarkFoam(body->width()), {.at = {0, -body->height() / 4}, .z = 2});
 }
 
-void Soul::setBlack() { body->setColor(kBlackSoulColor); }
+void Soul::setBlack() {
+    body->setColor(kBlackSoulColor);
+}
 
 void Soul::setHighlighted(bool highlighted) {
     overlay->stopAction(kBlinkAction);
@@ -154,7 +159,6 @@ void Soul::stopAnimation() {
         sprite->stopAction(kAnimationAction);
         showFrame(*sprite, idleAnimation);
     }
-    isHeroPosing = false;  // The pose's own end will not come.
 }
 
 // Producers
@@ -177,7 +181,8 @@ void Soul::produce() {
     if (isDropReady) return;
     isDropReady = true;
     producerFire->setOpacity(0);
-    readyDrop = add(make<Sprite>(kind == rules::kManaProducer ? "potion.png" : "coin_4.png"), {.at = kDropOffset, .z = 5});
+    readyDrop =
+        add(make<Sprite>(kind == rules::kManaProducer ? "potion.png" : "coin_4.png"), {.at = kDropOffset, .z = 5});
     readyDrop->run(forever(sequence(jumpBy(1, {}, 2), jumpBy(1, {}, -2))));
 }
 
@@ -190,20 +195,21 @@ void Soul::collectDrop() {
     readyDrop->removeFromParent();
 }
 
-Point Soul::dropPoint() const { return position() + kDropOffset; }
+Point Soul::dropPoint() const {
+    return position() + kDropOffset;
+}
 
 // The hero's fatal mode
 
 void Soul::setFatal() {
     if (isSkillActive) return;
-    isResting = false;
     isSkillActive = true;
     damage *= 2;
     cooldown = 0;
     attackInterval = 0.5f;
     range = 2 * player().heroRange;
 
-    standUpright();
+    cutLandingShort();
     for (Sprite* sprite : {body, overlay}) {
         sprite->run(together(scaleTo(0.3f, 1.5f), moveTo(0.3f, {0, halfHeight})), kSpringAction);
     }
@@ -212,11 +218,16 @@ void Soul::setFatal() {
 
 void Soul::endFatal() {
     isSkillActive = false;
-    isResting = false;
     range = player().heroRange;
     if (isHero()) damage = rules::heroDamageAfterFatal(kind, player().heroLevel);
     attackInterval = baseInterval;
+    cutLandingShort();
+}
+
+/// The fatal mode takes the pictures over, also from a hero that has just been put down.
+void Soul::cutLandingShort() {
     standUpright();
+    if (std::exchange(isResting, false)) nextAnimation();
 }
 
 }  // namespace game

@@ -106,6 +106,7 @@ private:
     void play(const Action& action, std::function<void()> then = {});
     void produce();
     void standUpright();
+    void cutLandingShort();
 
     bool isSilenced() const;
     Enemy* findTarget() const;
