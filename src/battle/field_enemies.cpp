@@ -57,7 +57,6 @@ void FieldLayer::updateEnemies(float dt) {
     for (Enemy* enemy : std::vector(enemies)) {
         if (enemy->isAlive) updateEnemy(*enemy, dt);
         if (enemy->isRemovable) {
-            enemy->shadow->removeFromParent();
             enemy->removeFromParent();
             std::erase(enemies, enemy);
         }

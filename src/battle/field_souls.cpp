@@ -32,17 +32,18 @@ bool strengthensSouls(rules::AuraId aura) {
 }
 
 /// Stands the picture on its feet, lets it spring from tall to its own height, and centres it again.
-void spring(Sprite& picture, std::function<void()> done) {
-    const Point halfHeight{0, picture.height() * picture.scaleX() / 2};
+void spring(Sprite& picture, float scale, std::function<void()> done) {
+    const Point halfHeight{0, picture.height() * scale / 2};
+    picture.stopAction(Soul::kSpringAction);
     picture.setAnchor({0.5f, 0});
     picture.setPosition(picture.position() - halfHeight);
-    picture.setScaleY(1.3f * picture.scaleX());
+    picture.setScale(scale, 1.3f * scale);
     const auto restore = [&picture, halfHeight, done = std::move(done)] {
         picture.setAnchor({0.5f, 0.5f});
         picture.setPosition(picture.position() + halfHeight);
         if (done) done();
     };
-    picture.run(sequence(ease(Ease::ElasticOut, scaleTo(0.8f, picture.scaleX())), call(restore)), Soul::kSpringAction);
+    picture.run(sequence(ease(Ease::ElasticOut, scaleTo(0.8f, scale)), call(restore)), Soul::kSpringAction);
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ Soul* FieldLayer::spawnSouls(rules::SoulKind kind, bool summoned) {
     const Ref<Soul> soul = make<Soul>(*this);
     soul->generate(kind);
     soul->isSummoned = summoned;
+    soul->serial = soulSerial_++;
     soul->shadow = shadowBatch->add(make<Sprite>("shadow-hd.png"));
     soul->rangeMarker = add(make<Sprite>("one.png"), {.anchor = {0.5f, 0}, .opacity = 0});
     add(soul);
@@ -59,7 +61,8 @@ Soul* FieldLayer::spawnSouls(rules::SoulKind kind, bool summoned) {
         hero = soul;
         wearAuras();
         const bool isCampaign = player().gameMode == rules::GameMode::Campaign;
-        const Point start = isCampaign ? toPoint(rules::heroStart(playedStage(), pathMode, randomBelow)) : kScreenCenter;
+        const Point start =
+            isCampaign ? toPoint(rules::heroStart(playedStage(), pathMode, randomBelow)) : kScreenCenter;
         soul->physicsBody = world.addBody(start);
         centreOn(start);
     } else {
@@ -205,11 +208,11 @@ void FieldLayer::dismissSoul(Soul& soul) {
 void FieldLayer::soulElasticAnimation(Soul& soul) {
     soul.isResting = true;
     soul.stopAnimation();
-    soul.isHeroPosing = false;  // The pose has just been cut short, and would never report its end.
     soul.body->setRotation(0);
     soul.overlay->setRotation(0);
-    spring(*soul.overlay, nullptr);
-    spring(*soul.body, [&soul] {
+    const float scale = soul.overlay->scale();  // The body may still be growing out of a mix.
+    spring(*soul.overlay, scale, nullptr);
+    spring(*soul.body, scale, [&soul] {
         if (!soul.isLocked) soul.nextAnimation();
         soul.isResting = false;
     });
