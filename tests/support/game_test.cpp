@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/ui/texts.h"
+#include "rules/language.h"
 #include "rules/profile_formats.h"
 
 namespace game {
@@ -29,7 +30,13 @@ drive::DriverOptions returningPlayer() {
     constexpr int kHelpPages = 6;
     drive::DriverOptions options{.game = {.useStandInServer = false},
                                  .settings = {{"isPrivate", "false"}, {"FirstGame", "true"}}};
-    for (int page = 0; page < kHelpPages; ++page) options.settings.emplace_back(formatted("ShopTutorial%d", page), "true");
+    // For looking at the tests' screenshots in another language.
+    for (const rules::Language& language : rules::kLanguages) {
+        const char* wanted = std::getenv("DEVORA_LANG");
+        if (wanted && std::string_view(wanted) == language.code) options.game.deviceLanguage = language.deviceLanguage;
+    }
+    for (int page = 0; page < kHelpPages; ++page)
+        options.settings.emplace_back(formatted("ShopTutorial%d", page), "true");
     return options;
 }
 
@@ -67,7 +74,8 @@ void TestGame::open(const std::function<Ref<Scene>()>& makeScene, const rules::S
     ASSERT_TRUE(until([] { return !director().isChangingScene(); }));
 }
 
-void TestGame::open(LoadingTarget target, const rules::SavedProfile& profile, const std::function<void(Player&)>& prepare) {
+void TestGame::open(LoadingTarget target, const rules::SavedProfile& profile,
+                    const std::function<void(Player&)>& prepare) {
     const auto leaveForTarget = [&] {
         if (prepare) prepare(player());
         fadeToLoading(target);
@@ -91,7 +99,8 @@ void TestGame::waitFor(std::string_view className, float seconds) {
 
 std::string TestGame::text(std::string_view key, std::string_view file) {
     if (!file.empty()) return Texts{file}[key];
-    for (const char* area : {"shop", "world", "hero", "rank", "game", "clear", "tree", "soul", "survival", "mini", "logo"}) {
+    for (const char* area :
+         {"shop", "world", "hero", "rank", "game", "clear", "tree", "soul", "survival", "mini", "logo"}) {
         const std::string name = formatted("strings_%s_%s.xml", area, player().language);
         const std::vector<std::string> entries = parseTextFile(readFile(assetPath(name)).value_or(""));
         for (std::size_t i = 0; i + 1 < entries.size(); i += 2) {
