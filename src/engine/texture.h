@@ -31,7 +31,7 @@ private:
 
     void mark(Rect room, bool taken);
 
-    std::vector<Row> rows_{kCells};
+    std::vector<Row> rows_ = std::vector<Row>(kCells);
 };
 
 /// One texture of the device, with premultiplied pixels.
