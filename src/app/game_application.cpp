@@ -3,13 +3,17 @@
 #include "app/logo_scene.h"
 #include "app/net/async_http_request.h"
 #include "app/screen.h"
+#include "battle/menu_layer.h"
 
 namespace game {
 namespace {
 
 /// True when a battle was running and could be paused.
 bool pauseRunningBattle() {
-    return false;
+    MenuLayer* controls = player().runningMenuLayer;
+    if (!controls || !controls->mainMenu->isEnabled()) return false;
+    controls->menuSlotStopCallback();
+    return true;
 }
 
 void pauseRunningPuzzle() {}

@@ -4,13 +4,13 @@
 #include "app/ui/notification_sprite.h"
 #include "app/ui/texts.h"
 #include "bridge/activity.h"
+#include "rules/missions.h"
 
 namespace game {
 namespace {
 
 /// In the list of achievement names, the notice's header follows the last name.
 constexpr int kNoticeHeader = rules::kAchievementCount;
-constexpr int kMissionTickets = 3;
 constexpr int kNoticeZ = 100;
 constexpr int kTimeNoticeZ = 2;
 
@@ -41,7 +41,7 @@ void Player::countPlayTime(Node& layer, int seconds) {
 }
 
 void Player::missionSuccess(Node& layer, std::string_view header, std::string_view missionLabel) {
-    announce(layer, kNoticeZ, formatted("%s [%s]", header, missionLabel), 2, kMissionTickets, "ticket.png");
+    announce(layer, kNoticeZ, formatted("%s [%s]", header, missionLabel), 2, rules::kMissionTickets, "ticket.png");
 }
 
 void Player::timeSuccess(Node& layer, int value, std::string_view before, std::string_view after) {

@@ -6,6 +6,7 @@
 #include "battle/bullet_kinds.h"
 #include "battle/field_layer.h"
 #include "battle/unit_effects.h"
+#include "rules/battle_controls.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,9 @@ const rules::ElementStats& Bullet::elementStats() const {
     return traits.isFusion ? player().allElementStats : player().elementStats;
 }
 
-int Bullet::effectSlot() const { return rules::effectSlotOf(traits.kind); }
+int Bullet::effectSlot() const {
+    return rules::effectSlotOf(traits.kind);
+}
 
 std::string Bullet::effectAnimation() const {
     return traits.impact ? traits.impact : formatted("%d_effect", rules::effectSheetOf(effectSlot()));
@@ -67,7 +70,7 @@ void Bullet::buildProjectile() {
         showFrame(*projectile, traits.animation);
         projectile->run(animate(traits.animation));
     }
-    const bool hasWeapon = rules::isHero(kind) && player().equipment[0] == rules::kEquipmentOwned;
+    const bool hasWeapon = rules::isHero(kind) && rules::owns(player(), rules::EquipWeapon);
     add(projectile, {.at = startPoint, .scale = traits.scale * (hasWeapon ? kWeaponScale : 1)});
 }
 
@@ -98,7 +101,9 @@ void Bullet::startAnimation() {
     projectile->run(sequence(moveTo(kShotSeconds, aim), call([this] { makeExplosion(); })));
 }
 
-Point Bullet::pickAimPoint() const { return target->getRealPosition() + randomOffset({target->body->width(), target->body->width()}); }
+Point Bullet::pickAimPoint() const {
+    return target->getRealPosition() + randomOffset({target->body->width(), target->body->width()});
+}
 
 // Rolling stones and chains
 
@@ -120,9 +125,10 @@ void Bullet::throwChain(Point direction) {
     const int links = static_cast<int>(traits.travel / kChainLinkLength);
     for (int i = 0; i < links; ++i) {
         auto* link = field.effectBatches[effectSlot()]->add(
-            make<Sprite>("34_0001.png"), {.at = startPoint + direction * (i * kChainLinkLength), .scale = traits.scale, .opacity = 0});
-        link->run(sequence(wait(i * kChainLinkSeconds), fadeTo(0, kOpaque), together(animate(effectAnimation()), fadeOut(0.5f)),
-                           removeSelf()));
+            make<Sprite>("34_0001.png"),
+            {.at = startPoint + direction * (i * kChainLinkLength), .scale = traits.scale, .opacity = 0});
+        link->run(sequence(wait(i * kChainLinkSeconds), fadeTo(0, kOpaque),
+                           together(animate(effectAnimation()), fadeOut(0.5f)), removeSelf()));
     }
     travel(links * kChainLinkSeconds, direction * traits.travel);
 }

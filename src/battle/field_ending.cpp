@@ -2,6 +2,7 @@
 
 #include "app/player.h"
 #include "app/recording.h"
+#include "app/ui/hold.h"
 #include "app/ui/sounds.h"
 #include "battle/clear_layer.h"
 #include "battle/field_layer.h"
@@ -10,21 +11,6 @@
 #include "battle/upgrade_layer.h"
 
 namespace game {
-namespace {
-
-void hold(Node& node, bool held) {
-    if (held)
-        node.pause();
-    else
-        node.resume();
-}
-
-void holdBranch(Node& node, bool held) {
-    hold(node, held);
-    for (Node* child : node.children()) holdBranch(*child, held);
-}
-
-}  // namespace
 
 void FieldLayer::setPause(bool pause) {
     if (isPaused == pause) return;

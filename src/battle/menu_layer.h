@@ -14,6 +14,7 @@
 namespace game {
 
 class FieldLayer;
+class LifeGauge;
 class PauseWindow;
 class Soul;
 class StatPanel;
@@ -177,6 +178,9 @@ protected:
     void emptyItemSlot(int slot);
     /// The picture at the right edge that shows an item at work.
     Sprite* addItemBadge(int slot, std::string_view frame);
+    /// How a badge ends that stays for as long as its item lasts: `blinks` slow ones, twice as many quicker ones, a
+    /// flicker.
+    [[nodiscard]] static Action runningOut(int blinks);
     /// Saves the profile, unless a mode has something else to do.
     virtual void afterItemUsed();
 
@@ -191,7 +195,7 @@ private:
     void addStageTitle(float y);
     void addBossWarning();
     void addMissionLine();
-    void showMissionLine(const std::string& mission);
+    void showMissionLine();
     [[nodiscard]] std::string missionProgress() const;
 
     void addSummonSlot(Menu& menu, int button);
@@ -203,22 +207,20 @@ private:
 
     void doneBonusStat();
     void menuTouchBonusCallback(Button& button);
-    void addBonusPanel();
 
-    void startFatalMode(Sprite& badge);
+    void startFatalMode();
     void endFatalMode();
     void burnEnemies();
 
     void holdDialogue(bool held);
-    [[nodiscard]] Ref<Scene> sceneAfterExit();
+    static void leaveForNextScene();
 
     Menu* itemMenu = nullptr;
     std::array<ItemSlot, rules::kItemSlotCount> itemSlots{};
     std::vector<Sprite*> topCovers;
     std::vector<Sprite*> bottomCovers;
     ColorLayer* skillFlash = nullptr;
-    ProgressTimer* lifeBar = nullptr;
-    BitmapLabel* lifeLabel = nullptr;
+    LifeGauge* lifeGauge = nullptr;
     BitmapLabel* goldLabel = nullptr;
     BitmapLabel* skipBonusLabel = nullptr;
     std::vector<BitmapLabel*> speedLabels;

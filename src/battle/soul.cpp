@@ -7,6 +7,7 @@
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/unit_effects.h"
+#include "rules/battle_controls.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ void Soul::generate(rules::SoulKind newKind) {
 rules::SoulStats Soul::statsOnThisField() const {
     if (isHero()) {
         return rules::heroBattleStats(kind, player().heroLevel, player().heroRange,
-                                      player().equipment[0] == rules::kEquipmentOwned);
+                                      rules::owns(player(), rules::EquipWeapon));
     }
     // Starter souls are placed before the controls exist, and go without the element bonus.
     const MenuLayer* menu = fieldLayer->menuLayer;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "rules/stage_rewards.h"
-
 namespace rules {
 
 float equippedCooldown(const Profile& profile, float seconds) {
@@ -17,7 +15,7 @@ float campaignSkillCooldown(const Profile& profile) {
 
 int campaignDropChance(const Profile& profile) {
     const int chance = owns(profile, EquipMoreDrops) ? 60 : 40;
-    return chance * rewardTenths(currentStageOf(profile), frontierOf(profile)) / 10;
+    return chance * rewardTenths(profile.playedStage(), profile.frontier()) / 10;
 }
 
 int repairedLife(int life) {

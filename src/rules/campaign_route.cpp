@@ -4,7 +4,6 @@
 #include <span>
 
 #include "rules/soul_chart.h"
-#include "rules/stage_rewards.h"
 
 namespace rules {
 namespace {
@@ -50,10 +49,10 @@ Route routeAtGate(int reachedGate) {
 }  // namespace
 
 void advanceFrontier(Profile& profile) {
-    const Stage won = currentStageOf(profile);
+    const Stage won = profile.playedStage();
     if (won.isGate()) {
         profile.reachedStage = ++profile.reachedGate;
-    } else if (won == frontierOf(profile)) {
+    } else if (won == profile.frontier()) {
         if (won.isFinal()) profile.reachedGate = 0;
         const Stage next = stageAfter(won);
         profile.reachedChapter = next.chapter;
@@ -62,7 +61,7 @@ void advanceFrontier(Profile& profile) {
 }
 
 Route stepToNextStage(Profile& profile, bool firstClear) {
-    const Stage won = currentStageOf(profile);
+    const Stage won = profile.playedStage();
     const Stage next = stageAfter(won);
     profile.currentChapter = next.chapter;
     profile.currentStage = next.index;
@@ -76,9 +75,9 @@ Route stepToNextStage(Profile& profile, bool firstClear) {
 }
 
 Route routeAfterBonusStage(const Profile& profile) {
-    const Stage stage = currentStageOf(profile);
+    const Stage stage = profile.playedStage();
     if (const auto story = sceneAt(kStories, stage)) return {Route::Story, *story};
-    if (stage == kStarSpiritReveal.stage && stage == frontierOf(profile)) {
+    if (stage == kStarSpiritReveal.stage && stage == profile.frontier()) {
         return {Route::NewSoul, kStarSpiritReveal.number};
     }
     return {};

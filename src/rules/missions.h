@@ -27,6 +27,8 @@ enum MissionKind : int {
     MissionNoSkill,
 };
 
+constexpr int kMissionTickets = 3;
+
 /// The mission that is still open on the profile's current stage.
 [[nodiscard]] int currentMission(const Profile& profile);
 

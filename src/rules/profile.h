@@ -90,6 +90,7 @@ struct Profile : SavedProfile {
     SummonLines spawnLineStages{};
 
     [[nodiscard]] int heroKind() const { return heroKindOf(heroId); }
+    [[nodiscard]] Stage playedStage() const { return {currentChapter, currentStage}; }
     [[nodiscard]] Stage frontier() const { return {reachedChapter, reachedStage}; }
     [[nodiscard]] bool hasHero() const { return heroId >= 0; }
 

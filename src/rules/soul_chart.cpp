@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "rules/recipes.h"
-#include "rules/stage_rewards.h"
 
 namespace rules {
 namespace {
@@ -51,10 +50,10 @@ SoulChart SoulChart::of(const Profile& profile) {
         chart.set(kind, SoulChartState::Locked);
     }
     for (const Opening& opening : kOpenings) {
-        if (!hasReached(frontierOf(profile), opening.frontier)) break;
+        if (!hasReached(profile.frontier(), opening.frontier)) break;
         for (const SoulKind kind : opening.kinds) chart.set(kind, SoulChartState::Available);
     }
-    if (frontierOf(profile).isGate()) {
+    if (profile.frontier().isGate()) {
         for (SoulKind kind = kFirstSpecialSoul; isSpecialSoul(kind); ++kind) {
             const bool isOpen = profile.reachedGate >= gateThatOpens(kind);
             chart.set(kind, isOpen ? SoulChartState::Available : SoulChartState::Locked);

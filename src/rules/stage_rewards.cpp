@@ -79,10 +79,10 @@ int starsFor(int life) {
 }
 
 ClearPay settleClear(Profile& profile, Victory victory) {
-    const Stage stage = currentStageOf(profile);
+    const Stage stage = profile.playedStage();
     ClearPay pay;
     pay.stars = starsFor(victory.life);
-    pay.firstClear = stage == frontierOf(profile);
+    pay.firstClear = stage == profile.frontier();
     if (victory.isMissionDone) payMission(profile, stage, pay.achievementsReached);
 
     const int gold = baseGold(stage, profile.reachedGate);
@@ -99,11 +99,11 @@ ClearPay settleClear(Profile& profile, Victory victory) {
 int soulExperience(const Profile& profile, SoulKind kind) {
     if (isHero(kind) || profile.heroLevel >= kMaxHeroLevel) return 0;
     const auto* row = std::ranges::lower_bound(kXpByKind, kind, {}, &SoulExperience::lastKind);
-    return row->xp * rewardTenths(currentStageOf(profile), frontierOf(profile)) / 10;
+    return row->xp * rewardTenths(profile.playedStage(), profile.frontier()) / 10;
 }
 
 Presents wrapPresents(const Profile& profile, const Dice& roll) {
-    const int list = presentItemList(frontierOf(profile), roll);
+    const int list = presentItemList(profile.frontier(), roll);
     std::vector<Present> pool;
     for (int item = 0; item < kItemsInList[list]; ++item) pool.push_back({.itemList = list, .item = item});
     for (const int size : kPurseSizes) {

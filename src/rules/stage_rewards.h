@@ -11,16 +11,6 @@
 
 namespace rules {
 
-constexpr int kMissionTickets = 3;
-
-constexpr Stage currentStageOf(const Profile& profile) {
-    return {profile.currentChapter, profile.currentStage};
-}
-
-constexpr Stage frontierOf(const Profile& profile) {
-    return {profile.reachedChapter, profile.reachedStage};
-}
-
 /// The stars for the castle's remaining life.
 [[nodiscard]] int starsFor(int life);
 

@@ -1,0 +1,31 @@
+#include "battle/game_over_layer.h"
+
+#include "app/screen.h"
+#include "battle/campaign_exit.h"
+
+namespace game {
+
+GameOverLayer::GameOverLayer() {
+    claimBattleForProfile();
+    reportOutcome(StageOutcome::Loss);
+    player().saveGameData();
+
+    setTouchEnabled(true);
+    setSwallowsTouches(true);
+    setTouchPriority(kMenuPriority);
+    add(make<ColorLayer>(kBlack, 0))->run(fadeIn(0.5f));
+    auto* title = add(berlinBlackLabel("GAME OVER"), {.at = kScreenCenter, .opacity = 0});
+    title->setWrapWidth(400);
+    title->run(sequence(wait(0.5f), fadeIn(1), call([this] { tapReady = true; })));
+}
+
+void GameOverLayer::touchBegan(const Touch& /*touch*/) {
+    if (std::exchange(tapReady, false)) menuBackCallback();
+}
+
+void GameOverLayer::menuBackCallback() {
+    if (player().standInHero) player().dropStandInHero();
+    fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
+}
+
+}  // namespace game

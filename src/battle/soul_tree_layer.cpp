@@ -1,0 +1,208 @@
+// The chart's picture: the souls in their rows, their ingredients, and the bars that join each element's recipes.
+#include "battle/soul_tree_layer.h"
+
+#include <algorithm>
+
+#include "app/screen.h"
+#include "app/ui/soul_sheets.h"
+#include "battle/field_layer.h"
+#include "battle/menu_layer.h"
+#include "rules/recipes.h"
+
+namespace game {
+namespace {
+
+using rules::elementSoul;
+using rules::SoulChartState;
+using rules::SoulKind;
+
+constexpr Color kChartGroupColours[rules::kElementCount] = {{255, 0, 0},   {255, 187, 0},  {255, 228, 0},
+                                                            {29, 219, 22}, {54, 138, 255}, {128, 65, 217}};
+/// Which of the three fusions each element goes into.
+constexpr int kFusionOf[rules::kElementCount] = {0, 1, 0, 1, 2, 2};
+
+// An element's column forks above its third tier: its pure soul stands left, the mixed ones right.
+constexpr int kMixedTier = 3;
+constexpr int kPureTier = 4;
+constexpr int kGreatMixedTier = 5;
+constexpr float kForkOffset = 76.5f;
+
+/// The room for a row's ingredients, and the step by which some souls stand above their row.
+constexpr float kRowGap = 80;
+constexpr float kIngredientWidth = 40;
+constexpr float kBarThickness = 30;
+
+float columnX(int column) {
+    return 156.5f + 336 * static_cast<float>(column);
+}
+
+/// Level and upright bars from corner to corner. Each starts at the edge of the one before, as they are translucent.
+void addBars(Node& group, Color color, int opacity, std::initializer_list<Point> corners) {
+    for (auto from = corners.begin(), to = from + 1; to != corners.end(); from = to++) {
+        const float length = distance(*from, *to);
+        if (length < 1) continue;
+        const Point centre = (*from + *to) / 2 + (*to - *from) * (kBarThickness / 2 / length);
+        const Size size = from->y == to->y ? Size{length, kBarThickness} : Size{kBarThickness, length};
+        group.add(make<ColorLayer>(color, opacity, size), {.at = centre - size.center()});
+    }
+}
+
+Ref<Node> ingredientRow(SoulKind kind) {
+    auto row = make<Node>();
+    const std::vector<SoulKind> ingredients = rules::chartIngredientsOf(kind);
+    float x = -kIngredientWidth * (static_cast<float>(ingredients.size()) - 1) / 2;
+    for (const SoulKind ingredient : ingredients) {
+        scaleToWidth(*row->add(make<Sprite>(readyFrameName(ingredient)), {.at = {x, 0}}), kIngredientWidth);
+        x += kIngredientWidth;
+    }
+    return row;
+}
+
+}  // namespace
+
+SoulTreeLayer::SoulTreeLayer(SoulTreeUse use)
+    : use(use),
+      chart(use == SoulTreeUse::Puzzle ? rules::SoulChart::ofRegistered(player()) : rules::SoulChart::of(player())) {
+    setTouchEnabled(true);
+    chartNode = add(make<Layer>(), {.z = 1});
+    soulMenu = chartNode->add(make<Menu>(), {.z = 3});
+    addSouls();
+    showStates();
+    setResetCamera();
+}
+
+SoulTreeLayer::SoulTreeLayer(FieldLayer& field) : SoulTreeLayer(SoulTreeUse::Battle) {
+    this->field = &field;
+    texts = field.texts;
+    // Nothing of the battle beneath may be pressed.
+    setTouchPriority(kMenuPriority);
+    setSwallowsTouches(true);
+    add(make<ColorLayer>(Color{30, 30, 30}, 240));
+    add(make<Menu>(), {.z = 2})
+        ->add(imageButton("cancel.png", [this] { menuBackCallback(); }), {.at = {910, 590}, .scale = 1.2f});
+}
+
+SoulTreeLayer::SoulTreeLayer(SoulChartShop& shop) : SoulTreeLayer(SoulTreeUse::Shop) {
+    this->shop = &shop;
+    texts = {"strings_tree", "strings_soul", "strings_game"};
+    auto* track = add(make<Sprite>("scroll_2.png"), {.at = {960, 0}, .anchor = {1, 0}, .z = 2, .opacity = 150});
+    scrollBar = track->add(make<NinePatch>("scroll_1.png", Size{}, 8), {.anchor = {0, 0}});
+    updateScrollBar();
+}
+
+SoulTreeLayer::SoulTreeLayer() : SoulTreeLayer(SoulTreeUse::Puzzle) {
+    soulMenu->setEnabled(false);
+}
+
+bool SoulTreeLayer::isSoulMakable(SoulKind kind) const {
+    return chart.state(kind) == SoulChartState::Registered;
+}
+
+void SoulTreeLayer::addSouls() {
+    float base = 10;
+    // Adds `count` kinds from `first` on, and returns the height of the tallest.
+    const auto addRow = [&](SoulKind first, int count, float x, float spacing, float lift = 0) {
+        float tallest = 0;
+        for (int i = 0; i < count; ++i) {
+            tallest = std::max(tallest, addSoul(first + i, x + spacing * static_cast<float>(i), base + lift));
+        }
+        return tallest;
+    };
+    const auto addTier = [&](int tier, float offset = 0, float lift = 0) {
+        return addRow(elementSoul(0, tier), rules::kElementCount, columnX(0) + offset, 336, lift);
+    };
+
+    base = addRow(0, rules::kBasicSoulCount, columnX(0), 672) + 100;
+    for (int tier = 0; tier < kMixedTier; ++tier) base += addTier(tier) + kRowGap;
+    base += std::max({addTier(kPureTier, -kForkOffset, kRowGap), addTier(kMixedTier, kForkOffset)}) + kRowGap;
+    base += addTier(kGreatMixedTier, kForkOffset);
+    const float railsY = base;
+    base += 150;
+    base += std::max({addRow(rules::kFirstFusion, 3, columnX(0), 336),
+                      addRow(rules::kFirstFusion + 3, 3, columnX(3), 336, kRowGap)}) +
+            kRowGap;
+    addSoul(rules::kZintarSoul, columnX(1), base);
+    addSoul(rules::kDragonSoul, columnX(4), base + kRowGap);
+    base += addRow(rules::kManaProducer, 3, 752, 153, kRowGap) + 2 * kRowGap;
+    addRow(rules::kFirstSpecialSoul, rules::kElementCount, 540, 180);
+
+    for (int element = 0; element < rules::kElementCount; ++element) addConnectors(element, railsY);
+}
+
+float SoulTreeLayer::addSoul(SoulKind kind, float x, float base) {
+    Entry& entry = entries[kind];
+    Button& button = *soulMenu->add(imageButton(readyFrameName(kind), [this, kind] { menuSelectedCallback(kind); }));
+    if (rules::isSpecialSoul(kind)) {
+        if (button.height() > 100) scaleToHeight(button, 100);
+        forEachLook(button, [](Node& look) { look.setBlend(Blend::Additive); });
+        button.add(make<Sprite>("fire.png"), {.at = button.size().center(), .scale = 6, .z = -1, .opacity = 120});
+    }
+    const float height = button.height() * button.scale();
+    button.setPosition({x, base + height / 2});
+
+    entry.button = &button;
+    entry.ingredients = chartNode->add(ingredientRow(kind), {.at = {x, base - 40}, .z = 4});
+    entry.lock =
+        button.add(make<Sprite>("lock.png"), {.at = button.size().center(), .scale = 0.8f / button.scale(), .z = 1});
+    return height;
+}
+
+void SoulTreeLayer::addConnectors(int element, float railsY) {
+    Node& group = *chartNode->add(make<Node>());
+    groupNodes[element] = &group;
+    const auto at = [this](SoulKind kind) { return entries.at(kind).button->position(); };
+    const auto join = [&](std::initializer_list<Point> corners) {
+        addBars(group, kChartGroupColours[element], kConnectorOpacity, corners);
+    };
+
+    // From the wisps up the column, to its fork.
+    const float x = columnX(element);
+    const Point wisp = at(element / 2);
+    const float forkY = at(elementSoul(0, kMixedTier)).y;
+    join({wisp, {x, wisp.y}, {x, forkY}});
+    if (element == 1 || element == 3) join({{x, wisp.y}, {columnX(element + 1), wisp.y}});
+
+    // Both branches climb to the rail of the element's fusions, which it shares with its partner.
+    const SoulKind fusion = rules::kFirstFusion + kFusionOf[element];
+    const float railY = railsY + kBarThickness * (static_cast<float>(kFusionOf[element]) + 0.5f);
+    const auto climb = [&](float branchX, SoulKind step, SoulKind top) {
+        const float crestY = entries.at(top).ingredients->y();
+        join({{x, forkY},
+              {branchX, forkY},
+              {branchX, railY},
+              {at(step).x, railY},
+              {at(step).x, crestY},
+              {at(top).x, crestY},
+              at(top)});
+    };
+    climb(x - kForkOffset, fusion, rules::kZintarSoul);
+    climb(x + kForkOffset, fusion + 3, rules::kDragonSoul);
+}
+
+void SoulTreeLayer::showStates() {
+    for (const auto& [kind, entry] : entries) showState(kind, entry);
+}
+
+void SoulTreeLayer::showState(SoulKind kind, const Entry& entry) const {
+    const SoulChartState state = chart.state(kind);
+    const bool isRegistered = state == SoulChartState::Registered;
+    const bool isOnSale = use == SoulTreeUse::Shop && !isRegistered && state != SoulChartState::Unseen;
+    // What is neither is a silhouette, or off the main tree a secret.
+    entry.button->setVisible(isRegistered || isOnSale || kind <= rules::kDragonSoul);
+    entry.button->setEnabled(isRegistered || isOnSale);
+    entry.button->setColor(isRegistered ? kWhite : isOnSale ? kUnregistered : kBlack);
+    entry.ingredients->setVisible(isRegistered);
+    entry.lock->setVisible(isOnSale && state == SoulChartState::Locked);
+}
+
+bool SoulTreeLayer::isCovered() const {
+    return detailLayer || (use == SoulTreeUse::Shop && screen().child(kCoveringPopupTag));
+}
+
+void SoulTreeLayer::menuBackCallback() {
+    playClick();
+    field->menuLayer->closeSoulTreeMenu();
+    removeFromParent();
+}
+
+}  // namespace game
