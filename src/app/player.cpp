@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr std::size_t kMaxIdBytes = 49;
+constexpr float kMusicVolume = 0.3f;
 
 constexpr Color kElementColors[] = {
     {255, 69, 19}, {255, 153, 43}, {255, 252, 0}, {191, 251, 0}, {0, 228, 255}, {163, 79, 187},
@@ -31,6 +32,7 @@ void Player::destroyInstance() {
 }
 
 void Player::init() {
+    audio().setMusicVolume(kMusicVolume);
     const rules::Language& spoken = rules::languageOfDevice(static_cast<int>(deviceLanguage()));
     language = spoken.code;
     fontName = spoken.fontName;

@@ -96,7 +96,7 @@ Query DesktopActivity::accountQuery() const {
 void DesktopActivity::post(const std::string& url, const Query& body, std::function<void(std::string)> answer) {
     const TransferOptions limits{kPatienceSeconds, kPatienceSeconds, TransferOptions().maxBytes, config().caFile};
     worker.add([request = HttpRequest{url, body.text()}, limits, answer = std::move(answer)](const auto& quitting) {
-        HttpResponse response = request.url.empty() ? HttpResponse() : transfer(request, limits, quitting);
+        HttpResponse response = transfer(request, limits, quitting);
         if (!quitting) answer(response.succeeded ? std::move(response.data) : "");
     });
 }

@@ -1,9 +1,7 @@
 #include "app/net/async_http_request.h"
 
 #include "app/config.h"
-#include "app/net/query.h"
 #include "app/net/reply.h"
-#include "app/player.h"
 
 namespace game {
 namespace {
@@ -46,12 +44,6 @@ void AsyncHttpRequest::add(HttpRequest request, RefCounted* target, Callback cal
                 [keptAlive = Ref<RefCounted>(target), callback = std::move(callback)](const HttpResponse& response) {
                     if (callback) callback(response);
                 });
-}
-
-void uploadProfile(const std::string& fbook, RefCounted* target, AsyncHttpRequest::Callback callback) {
-    const Query body = Query().device().check().add("fbook", fbook).add("info", player().getData());
-    logLine("run url===" + body.textForLog());
-    requests().addPostTask(serverUrl("zintar_set_gamedata2.php"), body.text(), target, std::move(callback));
 }
 
 }  // namespace game
