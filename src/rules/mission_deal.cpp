@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "rules/profile.h"
 
@@ -24,12 +25,14 @@ bool mayMove(int mission) {
 }
 
 void shuffle(std::array<int, kStagesPerChapter>& missions, int firstMovableStage, const Dice& roll) {
-    for (int swaps = 0; swaps < kSwapsPerChapter;) {
-        const int a = roll(kStagesPerChapter);
-        const int b = roll(kStagesPerChapter);
-        if (std::min(a, b) < firstMovableStage || !mayMove(missions[a]) || !mayMove(missions[b])) continue;
-        std::swap(missions[a], missions[b]);
-        ++swaps;
+    std::vector<int*> movable;
+    for (int stage = firstMovableStage; stage < kStagesPerChapter; ++stage) {
+        if (mayMove(missions[stage])) movable.push_back(&missions[stage]);
+    }
+    const int count = static_cast<int>(movable.size());
+    for (int swaps = 0; swaps < kSwapsPerChapter; ++swaps) {
+        int& first = *movable[roll(count)];
+        std::swap(first, *movable[roll(count)]);
     }
 }
 
