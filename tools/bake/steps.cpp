@@ -9,10 +9,8 @@ struct Step {
 };
 
 const Step kSteps[] = {
-    {planArt, {"./art"}},
-    {planMaps, {"./art", "./maps"}},
-    {planTypefaces, {"./text"}},
-    {planTexts, {"./text"}},
+    {planArt, {"./art"}}, {planMaps, {"./art", "./maps"}}, {planTypefaces, {"./text"}}, {planTexts, {"./text"}},
+    {planParticles, {}},  {planMusic, {"./sound"}},        {planEffects, {"./sound"}},
 };
 
 const std::map<std::string, std::string> kFingerprints = {

@@ -9,6 +9,9 @@ void planArt(Plan& plan);
 void planMaps(Plan& plan);
 void planTypefaces(Plan& plan);
 void planTexts(Plan& plan);
+void planParticles(Plan& plan);
+void planMusic(Plan& plan);
+void planEffects(Plan& plan);
 
 /// Runs every step.
 void planEverything(Plan& plan);
