@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/loading_scene.h"
+#include "battle/game_scene.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ void fadeToLoading(LoadingTarget target) {
 
 Ref<Scene> sceneFor(LoadingTarget target) {
     switch (target) {
-        case LoadingTarget::Battle: return nullptr;
+        case LoadingTarget::Battle: return make<GameScene>();
 
         case LoadingTarget::Survival: return nullptr;
 

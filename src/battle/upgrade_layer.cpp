@@ -76,10 +76,11 @@ void UpgradeLayer::addTarget(rules::SoulKind target, float left, bool isAvailabl
     const Color tint = portraitTint(target, isAvailable);
     menu->add(make<Button>(makePortrait(target, tint, 1), makePortrait(target, tint, 1.1f),
                            [=, this](Button&) { menuDetailCallback(target, isAvailable); }),
-              {.at = center});
+              {.at = center, .tag = target});
 
     if (rules::isSpecialSoul(target)) add(makeGlow(kWhite, 6.5f, 230), {.at = center, .z = 2});
-    if (target >= rules::kFirstDarkSoul && rules::isDarkSoul(target)) add(makeGlow(kBlack, 7, kOpaque), {.at = center, .z = 2});
+    if (target >= rules::kFirstDarkSoul && rules::isDarkSoul(target))
+        add(makeGlow(kBlack, 7, kOpaque), {.at = center, .z = 2});
     if (isAvailable) add(makeArrow(target), {.at = {center.x, 640}, .scale = 1.3f, .z = 3});
 
     const std::string name = target == rules::kMysterySoul ? "?" : fieldLayer.texts[formatted("soul_name_%d", target)];
@@ -94,7 +95,8 @@ void UpgradeLayer::addIngredients(rules::SoulKind target, float left) {
         auto* icon = add(make<Sprite>(readyFrameName(ingredients[i])),
                          {.at = {x, 455}, .z = 2, .color = hasIngredient(target, i) ? kWhite : kUnavailable});
         scaleToHeight(*icon, 60);
-        if (ingredients[i] >= rules::kMysterySoul) icon->add(makeGlow(kBlack, 6.5f, 230), {.at = icon->size().center()});
+        if (ingredients[i] >= rules::kMysterySoul)
+            icon->add(makeGlow(kBlack, 6.5f, 230), {.at = icon->size().center()});
     }
 }
 
@@ -111,7 +113,8 @@ std::vector<Soul*> UpgradeLayer::partnersOfKind(rules::SoulKind kind) const {
     for (Soul* other : fieldLayer.souls) {
         if (other != soul && other->kind == kind && !other->isMixing && !other->isLocked) partners.push_back(other);
     }
-    std::ranges::stable_sort(partners, {}, [this](const Soul* other) { return distance(other->position(), soul->position()); });
+    std::ranges::stable_sort(partners, {},
+                             [this](const Soul* other) { return distance(other->position(), soul->position()); });
     return partners;
 }
 

@@ -1,9 +1,30 @@
 #include "drive/play.h"
 
-namespace drive {
+#include "battle/game_scene.h"
+#include "drive/bots/campaign_bot.h"
 
-bool play(Driver& /*driver*/, float /*seconds*/) {
-    return false;
+namespace drive {
+namespace {
+
+constexpr float kThinkingSeconds = 0.2f;
+
+/// One line for each thing that can be played.
+std::unique_ptr<Bot> botForScene(Driver& driver) {
+    if (driver.find<game::GameScene>()) return std::make_unique<CampaignBot>(driver);
+    return nullptr;
+}
+
+}  // namespace
+
+bool play(Driver& driver, float seconds) {
+    const std::unique_ptr<Bot> bot = botForScene(driver);
+    if (!bot) return false;
+    const double end = driver.elapsed() + seconds;
+    while (bot->isPlaying() && !driver.hasEnded() && driver.elapsed() < end) {
+        bot->takeTurn();
+        driver.wait(kThinkingSeconds);
+    }
+    return true;
 }
 
 }  // namespace drive

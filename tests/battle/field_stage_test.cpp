@@ -1,0 +1,185 @@
+// Whole stages, from the first summon to the result.
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "drive/play.h"
+#include "tests/support/battle_test.h"
+
+namespace game {
+namespace {
+
+using testing::Each;
+
+using StageTest = BattleTest;
+
+int itemCount(const rules::SavedProfile& profile) {
+    return std::accumulate(profile.campaignItems.begin(), profile.campaignItems.end(), 0);
+}
+
+TEST_F(StageTest, AWonStagePaysStarsGoldExperienceAndTheFrontierIntoTheSaveFile) {
+    rules::SavedProfile before = profileAt({0, 2});
+    before.gold = 1000;
+    openBattle({0, 2}, before);
+    ASSERT_TRUE(drive::play(game));
+    ASSERT_EQ(controls().life, 10);
+    EXPECT_TRUE(game.showsPicture("stageclear.png"));
+    game.waitFor("ClearLayer", 6);
+
+    const int battleGold = controls().gold;
+    EXPECT_GT(battleGold, before.gold) << "the bot picks coins up";
+    constexpr int kXpByTier[] = {10, 20, 40, 90};
+    int xp = 0;
+    for (const Soul* soul : field().souls) xp += soul->isHero() ? 0 : kXpByTier[(soul->kind + 3) / 6];
+
+    game.wait(6);
+    game.pressText(game.text("next_stage"));
+    game.wait(1);
+    game.press("present.png");
+    game.waitFor("LoadingScene");
+
+    const rules::SavedProfile saved = game.savedProfile();
+    EXPECT_EQ(saved.stageStars[0][2], 3);
+    EXPECT_EQ(saved.stageStars[0][3], rules::kNotCleared);
+    const int presentGold = saved.gold - (battleGold + 340 + 170);
+    EXPECT_THAT(std::pair(presentGold, itemCount(saved)),
+                testing::AnyOf(testing::Pair(0, 1), testing::Pair(testing::AnyOf(100, 200, 300, 400, 1000), 0)));
+    int savedXp = saved.heroXp;
+    for (int level = 0; level < saved.heroLevel; ++level) savedXp += 100 + 30 * level;
+    EXPECT_EQ(savedXp, xp);
+    EXPECT_GT(saved.playSeconds, 60);
+    EXPECT_EQ(player().frontier(), (rules::Stage{0, 3}));
+}
+
+TEST_F(StageTest, AnUndefendedStageIsLostAndPaysNothing) {
+    openBattle({2, 3}, profileAt({2, 3}));
+    game.press("ox.png");
+    game.press("ox.png");
+    game.waitFor("GameOverLayer", 60);
+    EXPECT_EQ(controls().life, 0);
+    EXPECT_EQ(director().timeScale(), 1);
+    EXPECT_TRUE(game.heard("snd_gameover.mp3"));
+
+    const rules::SavedProfile saved = game.savedProfile();
+    EXPECT_EQ(saved.stageStars[2][3], rules::kNotCleared);
+    EXPECT_EQ(saved.gold, 0);
+    EXPECT_NEAR(saved.playSeconds, game.elapsed(), 12) << "play time is real time, at any game speed";
+    game.wait(2);
+    game.tap(kScreenCenter);
+    game.waitFor("LoadingScene", 3);
+}
+
+TEST_F(StageTest, LeavingGivesBackOnlyTheSoulsThatTheStageLent) {
+    constexpr rules::Stage citadel{rules::kFinalChapter, 0};
+    rules::SavedProfile profile = profileAt(citadel);
+    profile.registeredSouls[43 - rules::kFirstRegistrable] = true;
+    profile.campaignItems[rules::ItemFullMana] = 1;
+    openBattle(citadel, profile);
+    EXPECT_THAT(field().openSouls[42], testing::ElementsAre(46));
+    game.press("item0_0.png");
+
+    game.back();
+    game.press("option_5.png");
+    game.waitFor("LoadingScene", 3);
+    EXPECT_EQ(player().registeredSouls, profile.registeredSouls);
+    EXPECT_EQ(game.savedProfile().registeredSouls, profile.registeredSouls);
+}
+
+TEST_F(StageTest, PauseAndBackgroundFreezeTheBattleAtAnyMomentAndKeepItsSpeed) {
+    openBattle({1, 9});
+    game.press("ox.png");
+    const auto snapshot = [this] {
+        std::vector<float> values{controls().mana, controls().skillGauge->percent(),
+                                  static_cast<float>(field().secondsToWave)};
+        for (const Enemy* enemy : field().enemies) values.insert(values.end(), {enemy->x(), enemy->y(), enemy->hp});
+        return values;
+    };
+
+    for (int round = 0; !field().isGameOver; ++round) {
+        ASSERT_LT(round, 100);
+        if (round % 2 == 0) {
+            game.back();
+        } else {
+            game.background();
+            game.foreground();
+        }
+        const std::vector<float> frozen = snapshot();
+        game.wait(1.5f);
+        ASSERT_EQ(snapshot(), frozen);
+        game.press("cancel_s.png");
+        ASSERT_FALSE(field().isPaused);
+        ASSERT_TRUE(field().isGameOver || director().timeScale() == 2);
+        drive::play(game, 3);
+    }
+
+    // Once it is decided, nothing can hold the result back.
+    ASSERT_GT(controls().life, 0);
+    game.back();
+    game.background();
+    game.foreground();
+    game.waitFor("ClearLayer", 6);
+}
+
+TEST_F(StageTest, SkippingACountdownPaysItsShareAndStartsTheNextWave) {
+    openBattle({0, 0}, profileAt({0, 0}, 60));
+    ASSERT_TRUE(game.until([this] { return !field().isSpawning; }));
+    for (Enemy* enemy : std::vector(field().enemies)) enemy->dead(false);
+    ASSERT_TRUE(game.until([this] { return field().secondsToWave == 15; }, 7));
+    EXPECT_TRUE(game.showsLabel("Next wave in 15s"));
+
+    game.tap(*controls().skipButton);
+    EXPECT_EQ(controls().gold, 27);
+    EXPECT_EQ(field().wave, 2);
+    EXPECT_FALSE(controls().skipButton->isVisible());
+}
+
+TEST_F(StageTest, TheGatesCoversBlockExactlyTheButtonsUnderThemWaveAfterWave) {
+    openBattle({rules::kGateChapter, 35});
+    for (int wave = 1; wave <= 4; ++wave) {
+        std::vector<int> blocked;
+        for (int button = 0; button < rules::kSummonButtonCount; ++button)
+            if (!controls().summonSlots[button].button->isEnabled()) blocked.push_back(button);
+        std::vector<int> covered = field().bottomCovers.covered();
+        for (const int position : field().topCovers.covered()) covered.push_back(position + 6);
+        EXPECT_EQ(covered.size(), 8u);
+        EXPECT_THAT(blocked, testing::UnorderedElementsAreArray(covered));
+
+        field().isSpawning = false;
+        field().secondsToWave = 0;
+        game.step();
+    }
+}
+
+class EveryMap : public BattleTest, public testing::WithParamInterface<rules::Stage> {};
+
+TEST_P(EveryMap, IsWonWithAFairProfileAndGivesEverySheetBack) {
+    const rules::Stage stage = GetParam();
+    openBattle(stage, fairProfileAt(stage, (stage.chapter + stage.index) % rules::kHeroKindCount));
+    drive::play(game, 75);
+    game.shot(formatted("battle_%d_%02d", stage.chapter, stage.index));
+    drive::play(game, 1200);
+    ASSERT_TRUE(field().isGameOver);
+    EXPECT_GT(controls().life, 0) << "lost in wave " << field().wave;
+
+    game.wait(4);
+    for (Soul* soul : std::vector(field().souls))
+        if (!soul->isHero()) field().dismissSoul(*soul);
+    EXPECT_THAT(field().soulTextureUses, Each(0));
+    EXPECT_THAT(field().effectTextureUses, Each(0));
+    EXPECT_THAT(field().enemyTextureUses, Each(0));
+    game.waitFor("ClearLayer", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryMap,
+                         testing::Values(rules::Stage{0, 4}, rules::Stage{0, 12}, rules::Stage{1, 4},
+                                         rules::Stage{1, 11}, rules::Stage{2, 9}, rules::Stage{2, 10},
+                                         rules::Stage{3, 4}, rules::Stage{3, 12}, rules::Stage{4, 4},
+                                         rules::Stage{4, 11}, rules::Stage{5, 9}, rules::Stage{5, 14},
+                                         rules::Stage{6, 0}, rules::Stage{7, 0}),
+                         [](const auto& test) {
+                             return formatted("Chapter%dStage%d", test.param.chapter, test.param.index);
+                         });
+
+}  // namespace
+}  // namespace game
