@@ -58,8 +58,8 @@ void UpgradeLayer::menuUpgradeCallback() {
     // A soul may have left since the panel was built.
     if (!standsOnField(fieldLayer, soul) || !canMix(targetKind)) {
         playRefusal();
-        fieldLayer.menuTreeCallback();
-        return;
+        if (fieldLayer.selectedSoul) return fieldLayer.menuTreeCallback();
+        return fieldLayer.closeMixPanel();
     }
     const auto isTarget = [this](const Soul* other) { return other->kind == targetKind; };
     if (rules::isUniqueSoul(targetKind) && std::ranges::any_of(fieldLayer.souls, isTarget)) {

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <set>
+
+#include "app/setting_keys.h"
+#include "battle/upgrade_layer.h"
+#include "tests/battle/arena_test.h"
+
+namespace game {
+namespace {
+
+using Kinds = std::vector<rules::SoulKind>;
+
+class MixTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        game.options.settings.emplace_back(setting::kZintarStoryShown, "true");
+        game.options.settings.emplace_back(setting::kDragonStoryShown, "true");
+        open();
+        player().registeredSouls.fill(true);
+        field->openSouls = rules::mixTargets(player().registeredSouls, true);
+    }
+
+    void select(const Soul& soul) {
+        lookAt(soul);
+        game.tap(*soul.body);
+        game.wait(0.3f);
+    }
+
+    /// Taps the panel's slot for that target of the selected soul.
+    void choose(rules::SoulKind target) {
+        const Kinds& row = field->openSouls[field->selectedSoul->kind];
+        const auto slot = std::ranges::find(row, target) - row.begin();
+        game.tap(field->upgradeLayer->toScreen({160 * slot + 80, 570}));
+    }
+
+    /// Puts the target's ingredients on the field and mixes them into the first.
+    Ref<Soul> mix(rules::SoulKind target) {
+        std::vector<Ref<Soul>> souls;
+        for (const rules::SoulKind kind : rules::ingredientsOf(target)) souls.push_back(addSoul(kind));
+        select(*souls.front());
+        choose(target);
+        game.wait(1.1f);
+        return souls.front();
+    }
+
+    Kinds kindsOnField() const {
+        Kinds kinds;
+        for (const Soul* soul : field->souls) {
+            if (!soul->isHero()) kinds.push_back(soul->kind);
+        }
+        return kinds;
+    }
+};
+
+TEST_F(MixTest, EveryOfferedRecipeIsMixedByTouchAndLeavesOnlyItsResult) {
+    std::set<rules::SoulKind> offered;
+    for (const Kinds& row : field->openSouls) offered.insert(row.begin(), row.end());
+    offered.erase(rules::kMysterySoul);
+    const auto shadows = field->shadowBatch->children().size();
+
+    for (const rules::SoulKind target : offered) {
+        const auto soul = mix(target);
+        ASSERT_EQ(kindsOnField(), Kinds{target});
+        EXPECT_EQ(game.findAll<Soul>().size(), 2u) << target;
+        EXPECT_FALSE(soul->isMixing || soul->isLocked || soul->isResting || field->upgradeLayer) << target;
+        EXPECT_EQ(soul->body->scale(), 1) << target;
+        remove(*soul);
+    }
+    EXPECT_EQ(field->soulTextureUses, decltype(field->soulTextureUses){});
+    EXPECT_EQ(field->shadowBatch->children().size(), shadows);
+}
+
+TEST_F(MixTest, TheNearestPartnerIsTakenAndAUsedMoveComesBack) {
+    const auto far = addSoul(0);
+    const auto chosen = addSoul(0);
+    const auto near = addSoul(0);
+    FieldWorld::moveBody(far->physicsBody, chosen->position() + Point{0, 500});
+    chosen->isNew = false;
+    game.wait(0.5f);
+
+    select(*chosen);
+    game.shot("mix_panel");
+    choose(3);
+    game.wait(1);
+    EXPECT_EQ(kindsOnField(), (Kinds{0, 3}));
+    EXPECT_FALSE(near->parent());
+    EXPECT_TRUE(chosen->isNew);
+}
+
+TEST_F(MixTest, AGreyTargetDoesNothingAndThePanelKeepsItsTouches) {
+    select(*addSoul(0));
+    choose(3);
+    game.tap(field->upgradeLayer->toScreen({-20, 420}) + Point{15, 0});
+    game.wait(1);
+    EXPECT_EQ(kindsOnField(), Kinds{0});
+    EXPECT_TRUE(field->upgradeLayer);
+}
+
+TEST_F(MixTest, NothingIsConsumedWhenAnIngredientHasLeftSinceThePanelOpened) {
+    addSoul(11, true);
+    addSoul(10);
+    select(*addSoul(9));
+    game.wait(10);
+    choose(rules::kTripleFusion);
+    game.wait(1);
+    EXPECT_EQ(kindsOnField(), (Kinds{10, 9}));
+    EXPECT_FALSE(field->souls.back()->isMixing);
+}
+
+TEST_F(MixTest, NothingIsConsumedWhenTheSelectedSoulHasLeft) {
+    addSoul(0);
+    addSoul(0);
+    select(*addSoul(0, true));
+    const Point slot = field->upgradeLayer->toScreen({80, 570});
+    game.wait(11);
+    game.tap(slot);
+    game.wait(1);
+    EXPECT_EQ(kindsOnField(), (Kinds{0, 0}));
+    EXPECT_FALSE(field->upgradeLayer);
+}
+
+TEST_F(MixTest, ASecondProducerIsRefused) {
+    addSoul(rules::kCoinProducer);
+    mix(rules::kCoinProducer);
+    EXPECT_TRUE(game.showsText("mix_no"));
+    EXPECT_EQ(kindsOnField(), (Kinds{49, 17, 12}));
+}
+
+TEST_F(MixTest, TheMysterySoulIsHiddenUntilPossibleAndSometimesComesOutAsAnIngredient) {
+    const auto lonely = addSoul(rules::kTripleFusion);
+    select(*lonely);
+    EXPECT_TRUE(game.showsText("soul_name_42"));
+    EXPECT_FALSE(game.showsLabel("?"));
+    remove(*lonely);
+
+    std::set<rules::SoulKind> outcomes;
+    for (int i = 0; i < 12; ++i) {
+        const auto soul = mix(rules::kMysterySoul);
+        outcomes.insert(soul->kind);
+        remove(*soul);
+    }
+    EXPECT_TRUE(outcomes.erase(rules::kMysterySoul));
+    EXPECT_FALSE(outcomes.empty());
+    EXPECT_TRUE(std::ranges::all_of(outcomes, rules::isUniqueSoul));
+}
+
+}  // namespace
+}  // namespace game
