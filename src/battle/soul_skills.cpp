@@ -147,6 +147,7 @@ Node* Soul::veilScreen(Color tint, void (Soul::*strike)()) {
 }
 
 void Soul::setIceSkill() {
+    audio().stopEffect(kBlizzardWindUp);
     playEffectIfEnabled("snd_teleport.mp3");
     for (Enemy* enemy : fieldLayer->enemies) {
         enemy->hit(8 * damage, HitKind::Plain);

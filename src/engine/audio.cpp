@@ -53,6 +53,13 @@ public:
         Mix_PlayChannel(freeVoice >= 0 ? freeVoice : Mix_GroupOldest(-1), effect.samples.get(), 0);
     }
 
+    void stopEffect(std::string_view file) {
+        const auto effect = effects_.find(file);
+        if (effect == effects_.end()) return;
+        for (int voice = 0; voice < Mix_AllocateChannels(-1); ++voice)
+            if (Mix_GetChunk(voice) == effect->second.samples.get()) Mix_HaltChannel(voice);
+    }
+
     void playMusic(std::string_view file, bool loop) {
         music_.reset(Mix_LoadMUS(assetPath(file).c_str()));
         if (!music_) return reportMissing("music", file);
@@ -85,6 +92,10 @@ bool Audio::announce(std::string_view file) {
 
 void Audio::playEffect(std::string_view file) {
     if (announce(file) && mixer_) mixer_->playEffect(file);
+}
+
+void Audio::stopEffect(std::string_view file) {
+    if (mixer_) mixer_->stopEffect(file);
 }
 
 void Audio::stopAllEffects() {

@@ -16,6 +16,8 @@ public:
     ~Audio();
 
     void playEffect(std::string_view file);
+    /// Wherever it is playing.
+    void stopEffect(std::string_view file);
     void stopAllEffects();
 
     /// Replaces the present music, from its beginning.
