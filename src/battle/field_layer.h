@@ -352,6 +352,7 @@ private:
     Point castlePoint_;
 
     std::vector<rules::SoulKind> firstPlayUnlocks_;
+    int soulSerial_ = 0;
     bool hasSoulAura_ = false;
     bool hasEnemyAura_ = false;
     float manaTimer_ = 0;

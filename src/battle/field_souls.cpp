@@ -52,6 +52,7 @@ Soul* FieldLayer::spawnSouls(rules::SoulKind kind, bool summoned) {
     const Ref<Soul> soul = make<Soul>(*this);
     soul->generate(kind);
     soul->isSummoned = summoned;
+    soul->serial = soulSerial_++;
     soul->shadow = shadowBatch->add(make<Sprite>("shadow-hd.png"));
     soul->rangeMarker = add(make<Sprite>("one.png"), {.anchor = {0.5f, 0}, .opacity = 0});
     add(soul);
