@@ -55,6 +55,7 @@ public:
 
     FieldLayer* const fieldLayer;
     rules::SoulKind kind = 0;
+    int serial = 0;
 
     rules::AttackMode attackMode = rules::AttackMode::None;
     float cooldown = 0;  ///< Seconds to the next attempt. A producer counts its idle plays here instead.
