@@ -120,8 +120,8 @@ int gateThatOpens(SoulKind specialSoul) {
 
 int chartAttack(SoulKind kind) {
     // The one kind that the chart rates above the damage it deals in battle.
-    constexpr SoulKind kMoonEmpress = 44;
-    return kind == kMoonEmpress ? 3500 : static_cast<int>(soulStats(kind).damage);
+    constexpr SoulKind kMoonMoth = 44;
+    return kind == kMoonMoth ? 3500 : static_cast<int>(soulStats(kind).damage);
 }
 
 int chartAttackBonus(const Profile& profile, SoulKind kind, int luckyElement) {
