@@ -196,7 +196,7 @@ TEST_F(BakeTest, ABadSourceIsNamedWithItsReason) {
         {"x.sounds", "effect a.mp3\n kazoo 440 1", "x.sounds:2: expected a wave"},
         {"x.particles", "gravity 3", "x.particles:1: expected 2"},
         {"x.abc", "X:1\nT:t\nM:4/4\nL:1/4\nK:C\nCDEF|GAB|CDEF|]\n", "x.abc: Warning"},
-        {"x.abc", "X:1\nT:t\nM:4/4\nL:1/4\nK:C\nV:1\nC4|C4|]\nV:2\nE4|]\n", "x.abc: the voices last from 8 to 16"},
+        {"x.abc", "X:1\nT:t\nM:4/4\nL:1/4\nK:C\nV:1\nC4|C4|]\nV:2\nE4|]\n", "quarter notes long"},
     };
     for (const auto& [file, text, fault] : kCases) {
         write(file, text);

@@ -5,11 +5,11 @@ namespace {
 
 struct Step {
     void (*plan)(Plan&);
-    Words code;  ///< the folders whose code shapes its outputs
+    Words code;  ///< the folders, besides this one, whose code shapes its outputs
 };
 
 const Step kSteps[] = {
-    {planArt, {"./art"}}, {planMaps, {"./art", "./maps"}}, {planTypefaces, {"./text"}}, {planTexts, {"./text"}},
+    {planArt, {"./art", "./text"}}, {planMaps, {"./art", "./maps"}}, {planTypefaces, {"./text"}}, {planTexts, {"./text"}},
     {planParticles, {}},  {planMusic, {"./sound"}},        {planEffects, {"./sound"}},
 };
 
@@ -21,7 +21,7 @@ const std::map<std::string, std::string> kFingerprints = {
 
 void planEverything(Plan& plan) {
     for (const Step& step : kSteps) {
-        std::string fingerprint;
+        std::string fingerprint = kFingerprints.at(".");
         for (const std::string& folder : step.code) fingerprint += kFingerprints.at(folder);
 
         const size_t first = plan.jobs.size();

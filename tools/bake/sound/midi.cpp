@@ -1,5 +1,6 @@
 #include "bake/sound/midi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -8,7 +9,6 @@
 namespace bake {
 namespace {
 
-constexpr unsigned kNoteOn = 0x90;
 constexpr unsigned kProgramChange = 0xC0;
 constexpr unsigned kChannelPressure = 0xD0;
 constexpr unsigned kMeta = 0xFF;
@@ -45,10 +45,9 @@ struct Reader {
     std::string_view bytes;
 };
 
-/// The track's length in ticks, or 0 if it plays no note. abc2midi writes every event with its status byte.
+/// The track's length in ticks. abc2midi writes every event with its status byte.
 unsigned readTrack(Reader track, std::set<unsigned>& tempos) {
     unsigned ticks = 0;
-    bool plays = false;
     while (!track.bytes.empty()) {
         ticks += track.quantity();
         const unsigned status = track.number(1);
@@ -58,11 +57,10 @@ unsigned readTrack(Reader track, std::set<unsigned>& tempos) {
             if (type == kTempo) tempos.insert(data.number(3));
         } else {
             const unsigned command = status & 0xF0;
-            plays |= command == kNoteOn;
             track.take(command == kProgramChange || command == kChannelPressure ? 1 : 2);
         }
     }
-    return plays ? ticks : 0;
+    return ticks;
 }
 
 }  // namespace
@@ -74,13 +72,10 @@ double midiLength(std::string_view bytes) {
     const double ticksPerQuaver = header.number(2) / 2.0;
 
     std::set<unsigned> tempos;  // microseconds to a crotchet
-    std::set<long> lengths;
-    while (!file.bytes.empty()) {
-        if (const unsigned ticks = readTrack(file.chunk(), tempos)) lengths.insert(std::lround(ticks / ticksPerQuaver));
-    }
-    if (tempos.size() != 1 || lengths.empty()) throw Fault("a loop needs notes and one tempo");
-    if (lengths.size() > 1) throw Fault("the voices last from {} to {} quavers", *lengths.begin(), *lengths.rbegin());
-    return static_cast<double>(*lengths.begin()) * *tempos.begin() / 2e6;
+    unsigned ticks = 0;
+    while (!file.bytes.empty()) ticks = std::max(ticks, readTrack(file.chunk(), tempos));
+    if (tempos.size() != 1) throw Fault("a loop needs one tempo");
+    return std::round(ticks / ticksPerQuaver) * *tempos.begin() / 2e6;
 }
 
 }  // namespace bake

@@ -5,7 +5,7 @@
 
 namespace bake {
 
-/// The seconds that a tune in one tempo lasts, in whole quavers. Throws if its voices differ in length.
+/// The seconds that a tune in one tempo lasts, in whole quavers.
 [[nodiscard]] double midiLength(std::string_view bytes);
 
 }  // namespace bake
