@@ -24,7 +24,10 @@ protected:
         field->isSpawning = false;
         field->secondsToWave = 1'000'000;
         field->hero->attackMode = rules::AttackMode::None;
-        field->menuLayer->bonusElement = MenuLayer::kNoBonusElement;
+
+        // The lucky element is drawn, and then taken back.
+        game.wait(2.5f);
+        player().setElementUpgrade(std::exchange(field->menuLayer->bonusElement, MenuLayer::kNoBonusElement), 0);
     }
 
     /// A soul that has finished appearing.
