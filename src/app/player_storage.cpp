@@ -32,7 +32,9 @@ std::string gatherOlderSave() {
 
 void Player::saveGameData() {
     if (standInHero || !startupError.empty()) return;
-    if (replaceFile(savePath, rules::encodeSave(*this))) {
+    // A file that the next start would refuse must never replace one that it accepts.
+    const std::string bytes = rules::encodeSave(*this);
+    if (rules::decodeSave(bytes) && replaceFile(savePath, bytes)) {
         uploadPending = true;
     } else {
         logLine("The game could not be saved to " + savePath);

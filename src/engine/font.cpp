@@ -153,13 +153,14 @@ private:
         TTF_SetFontOutline(drawing_, 0);
         int left = 0, top = 0;
         TTF_GlyphMetrics32(drawing_, character, &left, nullptr, nullptr, &top, nullptr);
+        const int ascent = TTF_FontAscent(drawing_);  // Asked now, as an outline would be counted in twice.
         TTF_SetFontOutline(drawing_, raster.outline);
         const Image image = Image::adopt(TTF_RenderGlyph32_Blended(drawing_, character, {255, 255, 255, 255}));
         const Rect inked = image.inkedArea();
         if (inked.empty()) return {};
 
         // Where the pen stands in the image, and the ink with a clear pixel all round for smooth edges.
-        const Point pen{raster.outline - std::min(left, 0), raster.outline + std::max(TTF_FontAscent(drawing_), top)};
+        const Point pen{raster.outline - std::min(left, 0), raster.outline + std::max(ascent, top)};
         const Size size{inked.width + 2, inked.height + 2};
         const auto texture = std::make_shared<Texture>(image.copy(inked).withClearBorder());
         const auto pixels = static_cast<float>(raster.size);

@@ -46,6 +46,14 @@ TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndIsLogged) {
     EXPECT_FALSE(player().uploadPending);
 }
 
+TEST_F(StorageTest, AProfileThatCouldNotBeLoadedAgainIsNotSaved) {
+    const rules::SavedProfile before = profileAt({1, 0});
+    openStage(before);
+    player().auraInventory[0] = rules::auraIdOf(rules::AuraSlow, rules::kAuraGradeCount);
+    player().saveGameData();
+    EXPECT_EQ(game.savedProfile(), before);
+}
+
 TEST_F(StorageTest, AnOlderSaveIsFetchedConvertedAndRemoved) {
     put("gamedata.dat", olderSaveWithGold(77));
     game.start();
