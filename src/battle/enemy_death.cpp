@@ -124,6 +124,7 @@ void Enemy::fall() {
 
 void Enemy::removeEnemy() {
     isRemovable = true;
+    shadow->removeFromParent();
 }
 
 }  // namespace game

@@ -119,6 +119,22 @@ TEST_F(MixTest, NothingIsConsumedWhenTheSelectedSoulHasLeft) {
     EXPECT_FALSE(field->upgradeLayer);
 }
 
+TEST_F(MixTest, SpecialAndDarkTargetsShowOnceTheirIngredientsStand) {
+    addSoul(27);
+    addSoul(27);
+    select(*addSoul(27));
+    EXPECT_TRUE(game.showsText("soul_name_51"));
+    game.shot("mix_panel_special");
+
+    const auto plain = addSoul(33);
+    select(*plain);
+    EXPECT_FALSE(game.showsText("soul_name_57"));
+    addSoul(rules::kMysterySoul);
+    select(*plain);
+    EXPECT_TRUE(game.showsText("soul_name_57"));
+    game.shot("mix_panel_dark");
+}
+
 TEST_F(MixTest, ASecondProducerIsRefused) {
     addSoul(rules::kCoinProducer);
     mix(rules::kCoinProducer);

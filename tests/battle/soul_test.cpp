@@ -20,7 +20,8 @@ protected:
     }
 
     void shoot(rules::SoulKind kind, Enemy& target, int damage) {
-        Bullet::fire(*field, {rules::soulStats(kind).attackMode, kind, target.getRealPosition() - Point{100, 0}, &target, damage});
+        Bullet::fire(*field, {rules::soulStats(kind).attackMode, kind, target.getRealPosition() - Point{100, 0},
+                              &target, damage});
     }
 
     int sheetUses() const {
@@ -94,7 +95,7 @@ TEST_F(SoulTest, EveryHeroShootsAndKeepsOtherValuesAfterItsFatalMode) {
         open(profileAt({5, 0}, 0, heroKind));
         Soul& hero = *field->hero;
         hero.attackMode = AttackMode::Shot;
-        const auto enemy = addEnemy(hero.aimPoint() + Point{260, 0});
+        const auto enemy = addEnemy(hero.aimPoint() + Point{240, 0});
         game.wait(1);
         EXPECT_EQ(lost(*enemy), 0) << "out of its usual reach";
 
@@ -154,10 +155,10 @@ TEST_F(SoulTest, ImpactsDealWhatTheirFamilyPromises) {
         rules::SoulKind kind;
         float target, neighbour, targetSpeed, neighbourSpeed;
     } cases[] = {
-        {3, 1600, 0, 1, 1},          {51, 3000, 0, 1, 1},     {17, 1000, 300, 1, 1},
-        {35, 1000, 300, .65f, .65f}, {31, 1000, 0, 0.3f, 1},  {32, 1000 + 8 * 150, 0, 1, 1},
-        {39, 2200, 300, 1, 1},       {42, 1600, 480, 1, 1},   {44, 1000 + 8 * 130, 8 * 130, 0.6f, 0.6f},
-        {46, 1000, 1000, 1, 1},      {18, 1000, 0, 1, 1},     {38, 1000 + 8 * 130, 0, 0.7f, 1},
+        {3, 1600, 0, 1, 1},          {51, 3000, 0, 1, 1},    {17, 1000, 300, 1, 1},
+        {35, 1000, 300, .65f, .65f}, {31, 1000, 0, 0.3f, 1}, {32, 1000 + 8 * 150, 0, 1, 1},
+        {39, 2200, 300, 1, 1},       {42, 1600, 480, 1, 1},  {44, 1000 + 8 * 130, 8 * 130, 0.6f, 0.6f},
+        {46, 1000, 1000, 1, 1},      {18, 1000, 0, 1, 1},    {38, 1000 + 8 * 130, 0, 0.7f, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -227,7 +228,9 @@ TEST_F(SoulTest, BlizzardAndPoisonCloudReachTheWholeField) {
         distant->setHitPoints(kTough);
         const auto soul = addSoul(kind);
         addEnemy(soul->aimPoint());
-        game.wait(2.4f);
+        game.wait(1);
+        game.shot(formatted("skill_%d", kind));
+        game.wait(1.4f);
         EXPECT_FALSE(soul->isSkillActive);
         remove(*soul);
         game.wait(2.4f);
