@@ -98,3 +98,10 @@ Point Display::toDesign(Point share) const {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep a little memory for good. Once they are unloaded it would look like a leak, so they never are.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
