@@ -43,7 +43,7 @@ std::string DesktopActivity::getDeviceIdJni() {
 }
 
 void DesktopActivity::facebookCheckJni(const std::string& url, const std::string& loginId) {
-    post(url, Query().device().check().add("fbook", loginId), nativeCppCheckFacebook);
+    post(url, Query().device().check().add("fbook", loginId).nation(), nativeCppCheckFacebook);
 }
 
 void DesktopActivity::facebookLoginJni(const std::string& checkUrl) {

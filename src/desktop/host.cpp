@@ -18,12 +18,31 @@ RuntimeConfig withOptions(RuntimeConfig runtime, const Options& options) {
     return runtime;
 }
 
+/// Null when another server, or none, was asked for. The game also goes on without one that cannot start.
+std::unique_ptr<server::StandInServer> startStandIn(const Options& options, const RuntimeConfig& runtime) {
+    if (!options.useStandInServer) return nullptr;
+    std::string error;
+    auto standIn =
+        server::StandInServer::start({.dataDir = options.dataDir + "/server", .clock = runtime.clock}, error);
+    if (!standIn) logLine("Playing offline, since the stand-in server cannot start: " + error);
+    return standIn;
+}
+
+Config withStandIn(Config config, const server::StandInServer* standIn) {
+    if (!standIn) return config;
+    config.serverUrl = standIn->url();
+    config.caFile = standIn->certificatePath();
+    config.check = standIn->check();
+    return config;
+}
+
 }  // namespace
 
 Host::Host(const Options& options, RuntimeConfig runtimeConfig, Shell shell)
-    : engineRuntime(withOptions(std::move(runtimeConfig), options)),
+    : standIn(startStandIn(options, runtimeConfig)),
+      engineRuntime(withOptions(std::move(runtimeConfig), options)),
       desktopActivity(options, std::move(shell)),
-      game(options.config, desktopActivity) {}
+      game(withStandIn(options.config, standIn.get()), desktopActivity) {}
 
 Host::~Host() {
     engineRuntime.closeScenes();

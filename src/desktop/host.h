@@ -1,10 +1,12 @@
-// One run of the game on a desktop: the engine, the activity and the application, made and ended in the right order.
+// One run of the game on a desktop: the stand-in server, the engine, the activity and the application, made and ended
+// in the right order.
 #pragma once
 
 #include <string>
 
 #include "app/game_application.h"
 #include "desktop/desktop_activity.h"
+#include "server/stand_in_server.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ public:
     engine::Application& application() { return game; }
 
 private:
+    std::unique_ptr<server::StandInServer> standIn;
     engine::Runtime engineRuntime;
     DesktopActivity desktopActivity;
     GameApplication game;

@@ -3,6 +3,7 @@
 // between frames, so a run repeats exactly.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,14 +141,15 @@ private:
 
     TemporaryFolder temporary_;
     std::string dataDir_;
-    std::unique_ptr<Display> display_;
-    std::unique_ptr<game::Host> host_;
-    std::int64_t clockAtStart_ = 0;
-    std::int64_t frames_ = 0;
+    // The stand-in server reads the clock from its own threads.
+    std::atomic<std::int64_t> clockAtStart_ = 0;
+    std::atomic<std::int64_t> frames_ = 0;
     bool waitsForBackground_ = true;
     bool inBackground_ = false;
     std::vector<std::string> sounds_;
     std::vector<std::string> missedEarlier_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<game::Host> host_;
 };
 
 }  // namespace drive

@@ -1,0 +1,43 @@
+#include "tests/support/child_process.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <utility>
+
+namespace support {
+
+std::string builtProgram(const std::string& name) {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / name;
+}
+
+// The shell tells its process id and then becomes the program.
+ChildProcess::ChildProcess(const std::string& command)
+    : output_(popen(("echo $$; exec 2>&1; exec env " + command).c_str(), "re")) {
+    id_ = std::stoi(readLine());
+}
+
+ChildProcess::~ChildProcess() {
+    if (output_) finish(SIGKILL);
+}
+
+std::string ChildProcess::readLine() {
+    std::string line;
+    for (int c = std::fgetc(output_); c != EOF && c != '\n'; c = std::fgetc(output_)) line += static_cast<char>(c);
+    return line;
+}
+
+std::string ChildProcess::readAll() {
+    std::string text;
+    for (int c = std::fgetc(output_); c != EOF; c = std::fgetc(output_)) text += static_cast<char>(c);
+    return text;
+}
+
+int ChildProcess::finish(int signal) {
+    if (signal != 0) kill(id_, signal);
+    const int status = pclose(std::exchange(output_, nullptr));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace support
