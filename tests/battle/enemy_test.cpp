@@ -90,6 +90,22 @@ TEST_F(EnemyTest, AShieldEndsSlowAndWeaknessAndKeepsEveryStateOff) {
     EXPECT_EQ(lost(*enemy), 10);
 }
 
+TEST_F(EnemyTest, VolcanoAndVanishedEnemiesDodgeOneHitInTwentyButNoPoison) {
+    open();
+    const auto volcanic = addEnemy(kSpot, 20);
+    const auto vanished = addEnemy(kSpot, 3);
+    const auto poisoned = addEnemy(kSpot, 20);
+    vanished->setVanished(true);
+    for (int i = 0; i < 1000; ++i) {
+        volcanic->hit(1, HitKind::Plain);
+        vanished->hit(1, HitKind::Plain);
+        poisoned->hit(1, HitKind::PoisonTick);
+    }
+    EXPECT_NEAR(lost(*volcanic), 950, 30);
+    EXPECT_NEAR(lost(*vanished), 950, 30);
+    EXPECT_EQ(lost(*poisoned), 1000);
+}
+
 TEST_F(EnemyTest, TheMarshCasterHealsOnlyOnce) {
     open();
     const auto enemy = addEnemy(kSpot, 19);

@@ -177,6 +177,51 @@ TEST_F(SoulTest, ImpactsDealWhatTheirFamilyPromises) {
     }
 }
 
+TEST_F(SoulTest, HitsCountTowardsTheirOwnMission) {
+    open();
+    player().elementStats.criticalPercent = 100;
+    const struct {
+        int mission;
+        rules::SoulKind kind;
+        float hitPoints;
+        int count;
+    } cases[] = {
+        {rules::MissionCriticalHits, 3, kTough, 2}, {rules::MissionCriticalHits, 0, kTough, 0},
+        {rules::MissionComboHits, 28, kTough, 4},   {rules::MissionSplashHits, 5, kTough, 4},
+        {rules::MissionEntangledHits, 18, kTough, 1}, {rules::MissionSlowedHits, 7, kTough, 1},
+        {rules::MissionPoisonings, 8, 240, 1},
+    };
+    MenuLayer& menu = *field->menuLayer;
+    for (const auto& c : cases) {
+        menu.missionKind = c.mission;
+        menu.missionCount = 0;
+        menu.missionGoal = 100;
+        const auto target = addEnemy({300, 300});
+        target->setHitPoints(c.hitPoints);
+        addEnemy({300, 300});
+        addEnemy({300, 300});
+        for (int shot = 0; shot < 2; ++shot) {
+            shoot(c.kind, *target, 100);
+            game.wait(1);
+        }
+        EXPECT_EQ(menu.missionCount, c.count) << "mission " << c.mission << ", kind " << c.kind;
+        clearEnemies();
+    }
+}
+
+TEST_F(SoulTest, TheReaperSometimesKillsOutrightButNeverABoss) {
+    open();
+    const auto plain = addEnemy({300, 300});
+    const auto boss = addEnemy({300, 300}, 1, true);
+    for (int shot = 0; shot < 600; ++shot) {
+        shoot(rules::kTripleFusion, *plain, 1);
+        shoot(rules::kTripleFusion, *boss, 1);
+    }
+    game.wait(0.2f);
+    EXPECT_FALSE(plain->isAlive);
+    EXPECT_EQ(lost(*boss), 600);
+}
+
 TEST_F(SoulTest, AStoneHitsEachEnemyOnceAndWeakensToHalfUntilItsHitsAreSpent) {
     open();
     player().elementStats.comboCount = 5;
