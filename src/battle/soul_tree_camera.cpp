@@ -15,14 +15,19 @@ constexpr float kTapSlack = 20;
 /// Left of it lies the puzzle's board.
 constexpr float kPuzzleEdge = 640;
 
-// How far the chart at full size reaches beyond the screen.
+/// How far the chart at full size reaches beyond the right edge of the screen.
 constexpr float kOverhangX = 1040;
-constexpr float kBattleOverhangY = 1090;
-constexpr float kOverhangY = 1370;
+/// The shop shows it below its tabs.
+constexpr float kShopViewHeight = 500;
 
 /// Unlike std::clamp it allows limits that meet and, by rounding, cross.
 float between(float low, float value, float high) {
     return std::min(std::max(value, low), high);
+}
+
+/// The chart is scaled about the middle of the screen, which moves its corner inwards by this much.
+Point insetAt(float zoom) {
+    return kScreenCenter * (1 - zoom);
 }
 
 }  // namespace
@@ -40,14 +45,14 @@ void SoulTreeLayer::glideTo(Point position, float zoom) {
                             tween(1, [this](Node&, float) { updateScrollBar(); })));
 }
 
+float SoulTreeLayer::lowestY(float zoom) const {
+    const float viewHeight = use == SoulTreeUse::Shop ? kShopViewHeight : kScreen.height;
+    return viewHeight - insetAt(zoom).y - chartHeight * zoom;
+}
+
 void SoulTreeLayer::lookAt(const Button& button) {
-    const float y = button.height() / 2 - button.y() + 50;
-    if (use == SoulTreeUse::Puzzle) {
-        glideTo({800 - button.x(), between(-850, y, 0)}, 1);
-    } else {
-        const float lowest = use == SoulTreeUse::Shop ? -1230 : -1100;
-        glideTo({between(-kOverhangX, kScreenCenter.x - button.x(), 0), between(lowest, y, 0)}, 1);
-    }
+    const float x = use == SoulTreeUse::Puzzle ? 800 - button.x() : between(-kOverhangX, kScreenCenter.x - button.x(), 0);
+    glideTo({x, between(lowestY(1), button.height() / 2 - button.y() + 50, 0)}, 1);
 }
 
 void SoulTreeLayer::setCamera(rules::SoulKind kind) {
@@ -74,13 +79,11 @@ void SoulTreeLayer::highlightGroup(int element) {
 }
 
 void SoulTreeLayer::panTo(Point position) {
-    // The chart is scaled about the middle of the screen, which moves its corner inwards.
     const float zoom = chartNode->scale();
-    const Point inset = kScreenCenter * (1 - zoom);
+    const Point inset = insetAt(zoom);
     const float boardWidth = use == SoulTreeUse::Puzzle ? 666.5f : 0;
-    const float overhangY = use == SoulTreeUse::Battle ? kBattleOverhangY : kOverhangY;
     chartNode->setPosition({between(inset.x - kOverhangX * zoom, position.x, boardWidth - inset.x),
-                            between(inset.y - overhangY * zoom, position.y, -inset.y)});
+                            between(lowestY(zoom), position.y, -inset.y)});
     updateScrollBar();
 }
 
@@ -94,8 +97,8 @@ void SoulTreeLayer::zoomAbout(Point onScreen, float zoom) {
 void SoulTreeLayer::updateScrollBar() {
     if (!scrollBar) return;
     const float zoom = chartNode->scale();
-    const float inset = kScreenCenter.y * (1 - zoom);
-    const float share = between(0, (-chartNode->y() - inset) / (kOverhangY * zoom - 2 * inset), 1);
+    const float highestY = -insetAt(zoom).y;
+    const float share = between(0, (highestY - chartNode->y()) / (highestY - lowestY(zoom)), 1);
     scrollBar->setSize({20, 110 / zoom});
     scrollBar->setY(20 + share * (460 - scrollBar->height()));
 }
@@ -141,7 +144,7 @@ void SoulTreeLayer::tapAt(Point onScreen) {
         glideTo(kOverview, kFarZoom);
     } else {
         const Point target = kScreenCenter - chartNode->toLocal(onScreen);
-        glideTo({between(-kOverhangX, target.x, 0), between(-kBattleOverhangY, target.y, 0)}, 1);
+        glideTo({between(-kOverhangX, target.x, 0), between(lowestY(1), target.y, 0)}, 1);
     }
 }
 

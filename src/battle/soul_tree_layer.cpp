@@ -124,7 +124,7 @@ void SoulTreeLayer::addSouls() {
     addSoul(rules::kZintarSoul, columnX(1), base);
     addSoul(rules::kDragonSoul, columnX(4), base + kRowGap);
     base += addRow(rules::kManaProducer, 3, 752, 153, kRowGap) + 2 * kRowGap;
-    addRow(rules::kFirstSpecialSoul, rules::kElementCount, 540, 180);
+    chartHeight = base + addRow(rules::kFirstSpecialSoul, rules::kElementCount, 540, 180) + kRowGap / 2;
 
     for (int element = 0; element < rules::kElementCount; ++element) addConnectors(element, railsY);
 }
@@ -160,7 +160,8 @@ void SoulTreeLayer::addConnectors(int element, float railsY) {
     const Point wisp = at(element / 2);
     const float forkY = at(elementSoul(0, kMixedTier)).y;
     join({wisp, {x, wisp.y}, {x, forkY}});
-    if (element == 1 || element == 3) join({{x, wisp.y}, {columnX(element + 1), wisp.y}});
+    const bool standsBetweenWisps = element == rules::ElementCombo || element == rules::ElementEntangle;
+    if (standsBetweenWisps) join({{x, wisp.y}, at(element / 2 + 1)});
 
     // Both branches climb to the rail of the element's fusions, which it shares with its partner.
     const SoulKind fusion = rules::kFirstFusion + kFusionOf[element];

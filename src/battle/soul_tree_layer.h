@@ -87,6 +87,8 @@ private:
 
     // Panning and zooming (soul_tree_camera.cpp)
     void glideTo(Point position, float zoom);
+    /// Where the chart lies when its top row is just in view.
+    [[nodiscard]] float lowestY(float zoom) const;
     void lookAt(const Button& button);
     void highlightGroup(int element);
     void panTo(Point position);
@@ -120,6 +122,7 @@ private:
 
     /// All that pans and zooms.
     Layer* chartNode = nullptr;
+    float chartHeight = 0;
     std::array<Node*, rules::kElementCount> groupNodes{};
     std::map<rules::SoulKind, Entry> entries;
     NinePatch* scrollBar = nullptr;

@@ -96,8 +96,8 @@ TEST_F(ResultTest, ARetryNeedsItsCubesAndPlaysTheSameStageAgain) {
 
     player().cubes = 3;
     game.pressText(game.text("retry"));
-    game.waitFor("LoadingScene");
-    game.waitFor("GameScene");
+    waitUntilLeft();
+    ASSERT_TRUE(game.until([&] { return game.shows("GameScene") && !game.shows("ClearLayer"); }));
     EXPECT_EQ(player().playedStage(), (rules::Stage{2, 5}));
     const rules::SavedProfile saved = game.savedProfile();
     EXPECT_EQ(saved.cubes, 1);

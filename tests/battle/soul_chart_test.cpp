@@ -52,7 +52,7 @@ protected:
     /// Drags the chart by its empty left edge until the soul is in view, and taps it.
     void openDetails(rules::SoulKind kind) {
         chart().setResetCamera();
-        for (int drags = 0; drags < 3 && drive::centerOf(buttonOf(kind)).y > 470; ++drags)
+        for (int drags = 0; drags < 4 && drive::centerOf(buttonOf(kind)).y > 470; ++drags)
             game.drag({2, 400}, {2, 200});
         game.tap(buttonOf(kind));
         ASSERT_TRUE(game.showsText(formatted("soul_name_%d", kind))) << game.describeScreen();
