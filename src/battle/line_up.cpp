@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kRowCount = 3;
 constexpr float kRowSpacing[kRowCount] = {90, 106, 120};
+constexpr float kWidestReach = 290;
 constexpr int kEffectZ = 1000;
 
 /// From the front row to the back.
@@ -37,8 +38,11 @@ LineUp::LineUp(std::vector<rules::SoulKind> kinds, rules::SoulKind heroKind) {
     float tallest = 0;
     for (int row = 0; row < kRowCount; ++row) {
         if (row == 1) heroSprite = stand(heroKind, {kScreenCenter.x, base}).figure;
+        // A long row closes ranks to stay on the board.
+        const float reach = std::max(-placeInRow(row, 0, sizes[row]), 1.0f);
+        const float spacing = std::min(kRowSpacing[row], kWidestReach / reach);
         for (int i = 0; i < sizes[row]; ++i) {
-            const float x = kScreenCenter.x + kRowSpacing[row] * placeInRow(row, i, sizes[row]);
+            const float x = kScreenCenter.x + spacing * placeInRow(row, i, sizes[row]);
             soulSprites.push_back(stand(*kind++, {x, base - static_cast<float>(5 * randomBelow(4))}));
             tallest = std::max(tallest, soulSprites.back().figure->height());
         }

@@ -26,14 +26,13 @@ constexpr LuckyGain kLuckyGains[rules::kElementCount] = {
 Ref<Node> makeBonusPanel(const Texts& texts, int element) {
     auto panel = make<NinePatch>("item_box.png", Size{230, 76}, 20);
     panel->setOpacity(200);
-    const auto addLine = [&panel](float y, std::string_view name, std::string_view gain, Color color) {
-        panel->add(textLabel(name, 22, {.color = color, .outline = 2, .maxWidth = 110}),
-                   {.at = {14, y}, .anchor = {0, 0.5f}});
+    const auto addLine = [&panel](float y, std::string_view name, std::string_view gain) {
+        panel->add(textLabel(name, 22, {.outline = 2, .maxWidth = 110}), {.at = {14, y}, .anchor = {0, 0.5f}});
         panel->add(textLabel(gain, 22, {.outline = 2, .maxWidth = 88}), {.at = {216, y}, .anchor = {1, 0.5f}});
     };
     const LuckyGain& lucky = kLuckyGains[element];
-    addLine(52, texts[lucky.name], lucky.gain + (lucky.unit ? texts[lucky.unit] : ""), Player::getTextColor(element));
-    addLine(24, texts["attack"], "+50%", kWhite);
+    addLine(52, texts[lucky.name], lucky.gain + (lucky.unit ? texts[lucky.unit] : ""));
+    addLine(24, texts["attack"], "+50%");
     return panel;
 }
 

@@ -76,7 +76,7 @@ void MenuLayer::addBossWarning() {
             sequence(together(moveBy(4, {way, 0}), repeat(4, sequence(fadeIn(0.5f), fadeOut(0.5f)))), removeSelf()));
     };
     addTicker({0, 440}, {0, 0.5f}, -300);
-    addTicker({kScreen.width, 200}, {1, 0.5f}, 300);
+    addTicker({kScreen.width, 215}, {1, 0.5f}, 300);
 }
 
 }  // namespace game

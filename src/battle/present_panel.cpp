@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr float kBoxScale = 2.2f;
 constexpr float kShowSeconds = 3;
 
 Ref<Sprite> pictureOf(rules::Present present) {
@@ -39,9 +38,9 @@ PresentPanel::PresentPanel(const Texts& texts, std::function<void()> onDone) : t
 void PresentPanel::addPresent(float x, rules::Present present) {
     contents.push_back(add(pictureOf(present), {.at = {x, 285}, .scale = 0.5f, .visible = false}));
     const auto open = [this, present](Button& box) { menuSelectItemCallback(box, present); };
-    boxes->add(imageButton("present.png", open), {.at = {x, 230}, .anchor = {0.5f, 0}, .scale = kBoxScale})
-        ->run(forever(sequence(wait(0.5f + 0.1f * static_cast<float>(randomBelow(10))), scaleTo(0, kBoxScale, 2.4f),
-                               ease(Ease::ElasticOut, scaleTo(1.5f, kBoxScale)))));
+    boxes->add(imageButton("present.png", open), {.at = {x, 230}, .anchor = {0.5f, 0}})
+        ->run(forever(sequence(wait(0.5f + 0.1f * static_cast<float>(randomBelow(10))), scaleTo(0, 1, 1.09f),
+                               ease(Ease::ElasticOut, scaleTo(1.5f, 1)))));
 }
 
 void PresentPanel::menuSelectItemCallback(const Button& box, rules::Present present) {

@@ -101,26 +101,20 @@ void SoulTreeLayer::addFacts(Node& panel, SoulKind kind) const {
 
 void SoulTreeLayer::addPortrait(Node& panel, SoulKind kind) const {
     const SoulChartState state = chart.state(kind);
-    const auto addFigure = [&](int opacity) {
-        auto* figure = panel.add(make<SoulFigure>(kind), {.z = 1, .opacity = opacity});
-        if (figure->height() > 150) scaleToHeight(*figure, 150);
-        figure->setPosition({130, 170 + figure->boundingBox().height / 2});
-        if (state != SoulChartState::Registered) figure->setColor(kUnregistered);
-        return figure;
-    };
-    SoulFigure* figure = addFigure(kOpaque);
+    auto* figure = panel.add(make<SoulFigure>(kind), {.z = 1});
+    if (figure->height() > 150) scaleToHeight(*figure, 150);
+    figure->setPosition({130, 170 + figure->boundingBox().height / 2});
     if (state == SoulChartState::Registered) {
         figure->idle({.shortestPause = 0.2f});
         figure->attack();
+    } else {
+        figure->setColor(kUnregistered);
     }
     if (state == SoulChartState::Locked)
         panel.add(make<Sprite>("lock.png"), {.at = figure->position(), .scale = 1.2f, .z = 2});
     if (!rules::isSpecialSoul(kind)) return;
 
-    // Light alone would be lost on the pale panel, so a plain twin gives it a body.
-    figure->setBlend(Blend::Additive);
-    SoulFigure* twin = addFigure(150);
-    twin->schedule("follow", [twin, figure](float) { twin->setPicture(figure->picture()); });
+    figure->glow();
     panel.add(make<Sprite>("fire.png"), {.at = figure->position(), .scale = 6.5f, .opacity = 230});
     if (state == SoulChartState::Locked) {
         panel.add(textLabel(texts[formatted("%d_lock_detail", kind)], 19, {.outline = 3, .maxWidth = 170}),

@@ -84,7 +84,7 @@ void SoulTreeLayer::freeSoulAnimation(SoulKind kind) {
     auto* figure = frame.add(make<SoulFigure>(kind), {.opacity = 0});
     if (figure->height() > 200) scaleToHeight(*figure, 200);
     figure->setPosition({kShowcaseHeart.x, 50 + figure->boundingBox().height / 2});
-    if (rules::isSpecialSoul(kind)) figure->setBlend(Blend::Additive);
+    if (rules::isSpecialSoul(kind)) figure->glow();
     figure->run(sequence(fadeTo(kAwakeningSeconds, 100), call([this, figure] { endFreeSoulAnimation(*figure); })));
     detailLayer->add(whiteFlash(kAwakeningSeconds), {.z = 10});
 }

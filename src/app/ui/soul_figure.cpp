@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr int kPlayAction = 900;
+constexpr Color kTwinShade{130, 130, 130};
 constexpr float kHopHeight = 100;
 constexpr float kLandingStretch = 0.3f;
 
@@ -40,6 +41,7 @@ void SoulFigure::setKind(rules::SoulKind kind) {
     idleAnimation_ = animations().get(idleAnimationName(kind));
     attackAnimation_ = animations().get(attackAnimationName(kind));
     if (foam_) foam_->removeFromParent();
+    if (Sprite* twin = std::exchange(twin_, nullptr)) twin->removeFromParent();
     setBlend(Blend::Normal);
     setColor(kWhite);
     stop();
@@ -49,14 +51,26 @@ void SoulFigure::dress() {
     if (foam_) foam_->removeFromParent();
     const Placement atItsFeet{.at = {width() / 2, height() / 4}};
     if (rules::isSpecialSoul(kind_)) {
-        setBlend(Blend::Additive);
+        glow();
         foam_ = add(makeBrightFoam(width()), atItsFeet);
+        foam_->setZ(-2);
     } else if (rules::isDarkSoul(kind_)) {
         setColor(kDarkSoulColor);
         foam_ = add(makeDarkFoam(width()), atItsFeet);
     } else if (kind_ == rules::kBlackSoul) {
         setColor(kBlackSoulColor);
     }
+}
+
+void SoulFigure::glow() {
+    setBlend(Blend::Additive);
+    if (twin_) return;
+    // Light alone is lost on a pale ground, so a plain twin behind gives it a body.
+    twin_ = add(make<Sprite>(picture()), {.anchor = {0, 0}, .z = -1, .opacity = opacity(), .color = kTwinShade});
+    twin_->schedule("follow", [this](float) {
+        twin_->setPicture(picture());
+        twin_->setOpacity(opacity());
+    });
 }
 
 bool SoulFigure::isSmall() const {

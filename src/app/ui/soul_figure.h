@@ -32,6 +32,8 @@ public:
 
     /// Makes a special soul glow, a dark one smoulder and the black one black. Other kinds stay as they are.
     void dress();
+    /// A special soul's shine alone, without its mist.
+    void glow();
 
     /// Starts the endless play. The next three break into it, and it goes on after them.
     void idle(IdlePlay play = {});
@@ -53,6 +55,7 @@ private:
     Animation attackAnimation_;
     IdlePlay play_;
     Weak<Node> foam_;
+    Sprite* twin_ = nullptr;
     float hopLift_ = 0;  ///< What a hop has done to the figure so far, so that it can be undone.
     float hopStretch_ = 1;
 };
