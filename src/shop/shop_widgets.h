@@ -1,0 +1,20 @@
+// Buttons and effects that several of the shop's tabs and windows share.
+#pragma once
+
+#include "app/ui/buttons.h"
+
+namespace game {
+
+/// The question mark that spins every few seconds.
+[[nodiscard]] Ref<Button> helpButton(ButtonHandler handler);
+
+/// Runs through the colours of the six elements for ever.
+[[nodiscard]] Action rainbow();
+
+/// Makes a selection frame drop onto the picture under it, from `from` times its size to `to`.
+void dropMarker(Node& marker, Point at, float from, float to);
+
+/// Shows another text in a label, in `fontSize` or as much smaller as `maxWidth` needs.
+void setFittedText(TextLabel& label, std::string_view text, float fontSize, float maxWidth);
+
+}  // namespace game
