@@ -46,7 +46,6 @@ void Player::init() {
         startupError = "The saved game " + savePath +
                        " cannot be read. It was left as it is: put a good copy in its place, or move it away to start "
                        "a new game.";
-        logLine(startupError);
         director().end();
     }
 }

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/text_layout.h"
+#include "tests/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+using ServicesTest = EngineTest;
+using testing::ElementsAre;
+
+/// Every character is one unit wide.
+class SquareFont : public Font {
+    float lineHeight() const override { return 1; }
+    float advance(char32_t /*character*/) override { return 1; }
+    Glyph glyph(char32_t /*character*/, Raster /*raster*/) override { return {}; }
+};
+
+TEST(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
+    const std::pair<const char*, std::u32string_view> kCases[] = {
+        {"go to the gate", U"go to|the|gate|"},
+        {"one\n\ntwo", U"one||two|"},
+        {"unbreakable", U"unbre|akabl|e|"},
+        {"소울을 소환하세요 지금", U"소울을|소환하세요|지금|"},
+        {"精魂を呼べ。次は「合成」だ", U"精魂を呼|べ。次は|「合成」だ|"},
+        {"a\xE2\x82z\xF0\x9F\x98\x80", U"a\uFFFDz\U0001F600|"},
+    };
+    SquareFont font;
+    for (const auto& [text, expected] : kCases) {
+        std::u32string lines;
+        for (const TextLine& line : breakIntoLines(text, font, 5)) {
+            for (const TextLine::Letter& letter : line.letters) lines += letter.character;
+            lines += U'|';
+        }
+        EXPECT_TRUE(lines == expected) << text;
+    }
+}
+
+TEST_F(ServicesTest, WhatIsMissingIsHarmlessAndReportedOnce) {
+    for (int twice = 0; twice < 2; ++twice) {
+        scene->add(make<Sprite>("gone.png"))->run(animate("gone"));
+        scene->add(make<BitmapLabel>("é", "berlinfont.fnt"));
+        audio().playEffect("gone.mp3");
+        EXPECT_EQ(formatted("%d and %d", 1), "%d and %d");
+        step();
+    }
+    EXPECT_THAT(runtime.missing(),
+                testing::UnorderedElementsAre("picture \"gone.png\"", "animation \"gone\"",
+                                              "glyph \"U+00E9 in berlinfont.fnt\"", "sound \"gone.mp3\"",
+                                              "value for the pattern \"%d and %d\""));
+}
+
+TEST_F(ServicesTest, LoadsFinishInOrderOnTheMainThreadAndASpriteOutlivesItsSheet) {
+    std::vector<std::string> finished;
+    for (const char* file : {"window.png", "gone.png", "icon.png"}) {
+        textures().loadAsync(file, [&, file, main = std::this_thread::get_id()] {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            finished.emplace_back(file);
+        });
+    }
+    ASSERT_TRUE(BackgroundWork::waitForAll(30));
+    step();
+    EXPECT_THAT(finished, ElementsAre("window.png", "gone.png", "icon.png"));
+
+    frames().addSheet("window.plist");
+    const auto sprite = make<Sprite>("base_1.png");
+    const std::weak_ptr<Texture> texture = sprite->picture()->texture;
+    frames().removeSheet("window.plist");
+    EXPECT_FALSE(frames().find("base_1.png"));
+    EXPECT_FALSE(texture.expired());
+    sprite->setPicture(PictureRef());
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(ServicesTest, ADownloadThatIsNoSoundPictureIsRefused) {
+    const std::string png = readAsset("icon.png");
+    std::string huge = png;
+    huge[17] = 1;  // 65,664 pixels wide.
+    EXPECT_TRUE(decodePicture(png, "sound"));
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 100), huge})
+        EXPECT_FALSE(decodePicture(bytes, "unsound"));
+}
+
+TEST_F(ServicesTest, SettingsSurviveARestartAndADamagedFileGivesTheDefaults) {
+    const std::string path = folder.path() + "/store.xml";
+    Settings first(path);
+    first.setBool("on", false);
+    first.setInt("time", 5'000'000'000);
+    first.setString("<odd \"key\">", " 魂 & more\n");
+    first.flush();
+
+    const Settings second(path);
+    EXPECT_FALSE(second.getBool("on", true));
+    EXPECT_EQ(second.getInt64("time"), 5'000'000'000);
+    EXPECT_EQ(second.getString("<odd \"key\">"), " 魂 & more\n");
+
+    std::filesystem::resize_file(path, 80);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Settings(path).getBool("on", true));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
+}
+
+TEST_F(ServicesTest, AReplacementThatCannotBeWrittenLeavesTheOldFile) {
+    const std::string path = writablePath("kept");
+    ASSERT_TRUE(replaceFile(path, "old"));
+    std::filesystem::create_symlink("/dev/full", path + ".new");
+    EXPECT_FALSE(replaceFile(path, "new"));
+    EXPECT_EQ(readFile(path), "old");
+}
+
+TEST_F(ServicesTest, EverySoundPlaysOnADeviceAndWithoutOneTheGameIsSilent) {
+    for (const char* driver : {"dummy", "none-such"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        Audio device(true);
+        for (const auto& entry : std::filesystem::directory_iterator(defaultAssetDirectory())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("snd_map")) {
+                device.playMusic(name);
+                EXPECT_TRUE(device.isMusicPlaying());
+            } else if (name.starts_with("snd_")) {
+                device.playEffect(name);
+            }
+        }
+    }
+    EXPECT_THAT(runtime.missing(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
