@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/game_application.h"
+#include "app/player.h"
 #include "bridge/jni/exports.h"
 #include "bridge/jni/java.h"
 #include "bridge/jni/jni_activity.h"
@@ -77,7 +78,10 @@ NATIVE_METHOD(jboolean, nativeStart)
         .sound = true,
     };
     run.emplace(std::move(display), std::move(runtimeConfig), nextConfig, env, activityClass);
-    if (!run->application.didFinishLaunching()) run.reset();
+    if (!run->application.didFinishLaunching()) {
+        logLine(player().startupError);
+        run.reset();
+    }
     return run.has_value();
 }
 
