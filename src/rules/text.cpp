@@ -6,16 +6,16 @@
 namespace rules {
 namespace {
 
-std::string twoDigits(int value, char padding = '0') {
-    const std::string digits = std::to_string(value);
-    return digits.size() < 2 ? padding + digits : digits;
-}
-
 bool continuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 }  // namespace
+
+std::string twoDigits(int value, char padding) {
+    const std::string digits = std::to_string(value);
+    return digits.size() < 2 ? padding + digits : digits;
+}
 
 std::string ordinalText(int rank) {
     constexpr const char* kPodium[] = {"st", "nd", "rd"};

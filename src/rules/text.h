@@ -8,6 +8,9 @@
 
 namespace rules {
 
+/// 7 is "07".
+[[nodiscard]] std::string twoDigits(int value, char padding = '0');
+
 /// "1st", "2nd", "3rd", and "th" after every other rank.
 [[nodiscard]] std::string ordinalText(int rank);
 
