@@ -2,6 +2,8 @@
 
 #include "app/loading_scene.h"
 #include "battle/game_scene.h"
+#include "world/new_soul_scene.h"
+#include "world/scenario_scene.h"
 
 namespace game {
 namespace {
@@ -36,12 +38,12 @@ Ref<Scene> sceneFor(LoadingTarget target) {
     return nullptr;
 }
 
-Ref<Scene> storyScene(int /*story*/) {
-    return nullptr;
+Ref<Scene> storyScene(int story) {
+    return ScenarioScene::scene(story);
 }
 
-Ref<Scene> revealScene(int /*newSoulIndex*/) {
-    return nullptr;
+Ref<Scene> revealScene(int newSoulIndex) {
+    return NewSoulScene::scene(newSoulIndex);
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 #include "battle/menu_layer.h"
 #include "battle/soul.h"
 #include "battle/upgrade_layer.h"
+#include "world/scenario_scene.h"
 
 namespace game {
 namespace {
 
 constexpr float kJumpSeconds = 0.4f;
 constexpr float kFlashSeconds = 0.2f;
+constexpr int kStoryDepth = 100;
 
 /// The stories that greet the first Zintar and the first dragon of a campaign.
 struct FirstMixStory {
@@ -25,15 +27,12 @@ constexpr FirstMixStory kFirstMixStories[] = {
     {rules::kDragonSoul, setting::kDragonStoryShown, 14},
 };
 
-/// Pauses the field and adds that story to the field's parent; the story resumes the field when it ends.
-void playStoryOverField(FieldLayer& /*field*/, int /*story*/) {}
-
 void tellFirstMixStory(FieldLayer& field, rules::SoulKind kind) {
     for (const FirstMixStory& first : kFirstMixStories) {
         if (first.kind != kind || settings().getBool(first.shownSetting)) continue;
         settings().setBool(first.shownSetting, true);
         settings().flush();
-        playStoryOverField(field, first.story);
+        field.parent()->add(make<ScenarioScene>(first.story, field), {.z = kStoryDepth});
     }
 }
 

@@ -25,6 +25,11 @@ constexpr Arrival kStories[] = {
 
 constexpr Arrival kReveals[] = {{{0, 7}, 0}, {{0, 12}, 1}, {{3, 7}, 12}, {{3, 13}, 13}};
 
+constexpr Arrival kRevealsAfterStories[] = {
+    {{1, 0}, 3},  {{1, 10}, 5},  {{2, 0}, 7},  {{2, 10}, 9}, {{3, 0}, 11},
+    {{4, 0}, 14}, {{4, 10}, 15}, {{5, 0}, 16}, {{6, 0}, 18},
+};
+
 std::optional<int> sceneAt(std::span<const Arrival> arrivals, Stage stage) {
     for (const Arrival& arrival : arrivals) {
         if (arrival.stage == stage) return arrival.number;
@@ -80,6 +85,12 @@ Route routeAfterBonusStage(const Profile& profile) {
     if (stage == kStarSpiritReveal.stage && stage == profile.frontier()) {
         return {Route::NewSoul, kStarSpiritReveal.number};
     }
+    return {};
+}
+
+Route routeAfterStory(const Profile& profile, GameMode cameFrom) {
+    if (cameFrom < GameMode::BonusSurvival1 || profile.playedStage() != profile.frontier()) return {};
+    if (const auto reveal = sceneAt(kRevealsAfterStories, profile.frontier())) return {Route::NewSoul, *reveal};
     return {};
 }
 

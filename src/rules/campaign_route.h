@@ -1,6 +1,7 @@
 // The road through the campaign: how a victory moves the frontier, and which scene comes next.
 #pragma once
 
+#include "rules/game_mode.h"
 #include "rules/profile.h"
 
 namespace rules {
@@ -23,5 +24,8 @@ void advanceFrontier(Profile& profile);
 
 /// What follows a bonus stage on a survival map.
 [[nodiscard]] Route routeAfterBonusStage(const Profile& profile);
+
+/// What follows a chapter's story: a reveal, if the story came after a bonus stage and stands at the frontier.
+[[nodiscard]] Route routeAfterStory(const Profile& profile, GameMode cameFrom);
 
 }  // namespace rules

@@ -24,7 +24,8 @@ constexpr int kSkipDepth = 1000;
 constexpr Color kSkipColor{81, 203, 224};
 
 LineFlow flowOf(const StorySteps& steps) {
-    const auto leading = std::ranges::find_if(steps, [](const StoryStep& step) { return step.flow != LineFlow::WaitsForTap; });
+    const auto leading =
+        std::ranges::find_if(steps, [](const StoryStep& step) { return step.flow != LineFlow::WaitsForTap; });
     return leading == steps.end() ? LineFlow::WaitsForTap : leading->flow;
 }
 
@@ -40,7 +41,8 @@ ScenarioScene::ScenarioScene(ScenarioIndex scenario) : scenario(scenario) {
     after(scenario <= kLastOpening ? kOpeningDelay : kChapterDelay, [this] { nextScene(); });
 }
 
-ScenarioScene::ScenarioScene(ScenarioIndex scenario, FieldLayer& battleField) : scenario(scenario), battleField(&battleField) {
+ScenarioScene::ScenarioScene(ScenarioIndex scenario, FieldLayer& battleField)
+    : scenario(scenario), battleField(&battleField) {
     holdBattle(true);
     build();
     nextScene();
@@ -168,7 +170,8 @@ void ScenarioScene::endScenario() {
 }
 
 void ScenarioScene::leaveForNextScene() const {
-    const rules::Route route = scenario <= kLastOpening ? rules::Route{} : rules::routeAfterStory(player());
+    const rules::Route route =
+        scenario <= kLastOpening ? rules::Route{} : rules::routeAfterStory(player(), player().gameMode);
     player().gameMode = GameMode::Campaign;
     if (route.kind == rules::Route::NewSoul) {
         SceneController::nextFade(revealScene(route.number));

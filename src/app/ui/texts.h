@@ -31,6 +31,7 @@ public:
     explicit TextList(std::string_view file);
 
     [[nodiscard]] int size() const { return static_cast<int>(entries.size()); }
+    [[nodiscard]] const std::vector<std::string>& all() const { return entries; }
     /// Counted from 0.
     [[nodiscard]] const std::string& operator[](int index) const;
     /// Counted from 1, as in the positional files.
