@@ -62,7 +62,8 @@ std::vector<std::string> picturesFor(LoadingTarget target) {
         case LoadingTarget::Shop: return shopPictures();
         case LoadingTarget::WorldTitle:
         case LoadingTarget::WorldMap:
-            return {"upgrade_1.png", "select_1.png", "main_1.png", "main_2.png", "skill_hero.png", "ui_play_2.png"};
+            return {"upgrade_1.png",  "select_1.png",  "main_1.png",      "main_2.png",
+                    "skill_hero.png", "ui_play_2.png", "main_back_1.jpg", "main_back_3.png"};
         case LoadingTarget::Puzzle:
             return {"souls.png", "souls2.png", "sign_1.png", "mini_game.png", "ui_play_2.png", "item_2.png"};
     }

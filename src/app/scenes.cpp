@@ -4,6 +4,7 @@
 #include "battle/game_scene.h"
 #include "world/new_soul_scene.h"
 #include "world/scenario_scene.h"
+#include "world/world_scene.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,8 @@ Ref<Scene> sceneFor(LoadingTarget target) {
 
         case LoadingTarget::Shop: return nullptr;
 
-        case LoadingTarget::WorldTitle: return nullptr;
-        case LoadingTarget::WorldMap: return nullptr;
+        case LoadingTarget::WorldTitle: return WorldScene::scene(true);
+        case LoadingTarget::WorldMap: return WorldScene::scene(false);
 
         case LoadingTarget::Puzzle: return nullptr;
     }

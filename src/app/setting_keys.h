@@ -2,6 +2,8 @@
 // Whoever writes one flushes the store. The names of the server's pop-ups are keys too ("never show again").
 #pragma once
 
+#include <string_view>
+
 namespace game::setting {
 
 // Switches that are on until the player turns them off.
@@ -41,5 +43,14 @@ constexpr const char* kDefaultPuzzleBoard = "10000000000000000000000000000000000
 constexpr const char* kRated = "isRate";
 /// How often the start window was opened; the rating prompt goes by it.
 constexpr const char* kStartWindowOpenings = "rate";
+
+/// What the desktop host stores starts with this.
+constexpr const char* kHostPrefix = "desktop";
+
+/// Whether `name` is one of the keys above, which no pop-up may be called.
+[[nodiscard]] bool isOwnKey(std::string_view name);
+
+/// Flips a switch in the profile's mirror of it and in the store.
+void toggle(bool& mirror, const char* key);
 
 }  // namespace game::setting

@@ -1,6 +1,7 @@
 #include "bridge/native_entries.h"
 
 #include "app/logo_scene.h"
+#include "world/world_scene.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,8 @@ void nativeCppFriendData(std::string /*friends*/) {}
 
 void nativeCppSignup(std::string /*result*/) {}
 
-void nativeCppExitGame() {}
+void nativeCppExitGame() {
+    deliver(worldScene, [](WorldScene& scene) { scene.exitGame(); });
+}
 
 }  // namespace game

@@ -19,7 +19,9 @@ std::string twoDigits(int value, char padding) {
 
 std::string ordinalText(int rank) {
     constexpr const char* kPodium[] = {"st", "nd", "rd"};
-    return std::to_string(rank) + (rank >= 1 && rank <= 3 ? kPodium[rank - 1] : "th");
+    const int last = rank % 10;
+    const bool isTeen = rank / 10 % 10 == 1;
+    return std::to_string(rank) + (last >= 1 && last <= 3 && !isTeen ? kPodium[last - 1] : "th");
 }
 
 std::string playTimeText(int seconds) {

@@ -11,7 +11,7 @@ namespace rules {
 /// 7 is "07".
 [[nodiscard]] std::string twoDigits(int value, char padding = '0');
 
-/// "1st", "2nd", "3rd", and "th" after every other rank.
+/// "1st", "2nd", "11th", "23rd".
 [[nodiscard]] std::string ordinalText(int rank);
 
 /// 3725 seconds are 01:02:05.

@@ -226,7 +226,7 @@ TEST(Text, ClocksAndRanks) {
     EXPECT_EQ(playTimeText(3725), "01:02:05");
     EXPECT_EQ(survivalTimeText(12345), "02'03\"45");
     EXPECT_EQ(countdownText(250), " 4:10");
-    EXPECT_EQ(ordinalText(2) + ordinalText(11) + ordinalText(21), "2nd11th21th");
+    EXPECT_EQ(ordinalText(2) + ordinalText(11) + ordinalText(21), "2nd11th21st");
 }
 
 TEST(Text, CutsBetweenCharacters) {

@@ -10,7 +10,7 @@ namespace {
 
 /// The captions of the buttons that end the game or wipe its profile.
 std::vector<std::string> forbiddenCaptions() {
-    return {game::Texts{"strings_logo"}["disagree"]};
+    return {game::Texts{"strings_logo"}["disagree"], game::Texts{"strings_world"}["delete"]};
 }
 
 class Monkey {
@@ -49,7 +49,8 @@ private:
         std::erase_if(buttons, [](const Button* button) { return !button->isEnabled() || !isInSight(*button); });
         if (buttons.empty()) return anywhere();
         const int count = static_cast<int>(buttons.size());
-        return centerOf(*buttons[static_cast<std::size_t>(count - 1 - below(below(2) ? count : std::min(count, kTopmost)))]);
+        return centerOf(
+            *buttons[static_cast<std::size_t>(count - 1 - below(below(2) ? count : std::min(count, kTopmost)))]);
     }
 
     bool isForbidden(Point point) const {
@@ -78,7 +79,8 @@ private:
         const Point to = anywhere();
         driver_.down(from);
         driver_.step(below(2) * 20);
-        for (int step = 1; step <= kSteps; ++step) driver_.move(from + (to - from) * (static_cast<float>(step) / kSteps));
+        for (int step = 1; step <= kSteps; ++step)
+            driver_.move(from + (to - from) * (static_cast<float>(step) / kSteps));
         lift(to);
     }
 

@@ -12,9 +12,13 @@ Ref<Button> growingButton(const std::function<Ref<Node>()>& makeLook, ButtonHand
     const Ref<Node> normal = makeLook();
     const Ref<Node> pressed = makeLook();
     auto button = make<Button>(normal, pressed, Button::Callback(std::move(handler)));
-    pressed->setScale(kPressedScale);
-    pressed->setPosition(button->size().center() * (1 - kPressedScale));
+    setPressedScale(*button, kPressedScale);
     return button;
+}
+
+void setPressedScale(Button& button, float scale) {
+    button.pressedLook()->setScale(scale);
+    button.pressedLook()->setPosition(button.size().center() * (1 - scale));
 }
 
 Ref<Button> imageButton(std::string_view picture, ButtonHandler handler) {

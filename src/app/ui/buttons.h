@@ -29,6 +29,10 @@ struct ButtonHandler : Button::Callback {
 /// A button that looks the same while pressed.
 [[nodiscard]] Ref<Button> stillButton(std::string_view picture, ButtonHandler handler);
 
+/// How much a large button grows; the others grow by a tenth.
+constexpr float kGentlePress = 1.05f;
+void setPressedScale(Button& button, float scale);
+
 /// Calls `change` with each of the button's looks: to add an icon or a price to both, say.
 void forEachLook(Button& button, const std::function<void(Node&)>& change);
 

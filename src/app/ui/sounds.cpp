@@ -4,15 +4,6 @@
 #include "app/setting_keys.h"
 
 namespace game {
-namespace {
-
-void toggle(bool& mirror, const char* key) {
-    mirror = !mirror;
-    settings().setBool(key, mirror);
-    settings().flush();
-}
-
-}  // namespace
 
 void playEffectIfEnabled(std::string_view file) {
     if (player().effectsOn) audio().playEffect(file);
@@ -44,11 +35,11 @@ void stopMusicIfEnabled() {
 }
 
 void toggleMusicSwitch() {
-    toggle(player().musicOn, setting::kMusic);
+    setting::toggle(player().musicOn, setting::kMusic);
 }
 
 void toggleEffectsSwitch() {
-    toggle(player().effectsOn, setting::kEffects);
+    setting::toggle(player().effectsOn, setting::kEffects);
 }
 
 }  // namespace game

@@ -1,0 +1,103 @@
+#include "app/ui/rank_widgets.h"
+
+#include <algorithm>
+
+#include "app/net/query.h"
+#include "app/player.h"
+#include "app/ui/labels.h"
+#include "engine/http.h"
+#include "rules/text.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kGameAccount = "devoradadavad";
+constexpr std::string_view kGuestMark = "GUEST";
+
+void showAsAvatar(Sprite& sprite, PictureRef face) {
+    if (!face) return;
+    sprite.setPicture(std::move(face));
+    sprite.setScale(kAvatarSize.width / sprite.width(), kAvatarSize.height / sprite.height());
+}
+
+Action hopping(float height) {
+    return forever(jumpBy(0.5f, {0, 0}, height));
+}
+
+}  // namespace
+
+Ref<Sprite> nationFlag(std::string_view nation) {
+    const PictureRef flag = frames().find(formatted("%s.PNG", nation));
+    return make<Sprite>(flag ? flag : picture("ETC.png"));
+}
+
+Ref<Node> rankMark(int rank) {
+    constexpr const char* kMedals[] = {"gold_medal.png", "silver_medal.png", "bronze_medal.png"};
+    if (rank >= 1 && rank <= std::ssize(kMedals)) return make<Sprite>(kMedals[rank - 1]);
+    auto number = berlinBlackLabel(std::to_string(rank));
+    number->setScale(0.5f);
+    return number;
+}
+
+Ref<Label> rankName(std::string_view name, float maxWidth) {
+    auto label = textLabel(Player::cutId(name), 30, {.maxWidth = maxWidth});
+    label->setAnchor({0, 0.5});
+    return label;
+}
+
+void requestProfilePicture(Sprite& sprite, std::string_view userId) {
+    httpClient().send({.url = profilePictureUrl(userId)},
+                      [target = Weak<Sprite>(&sprite)](const HttpResponse& response) {
+                          if (target && response.succeeded)
+                              showAsAvatar(*target, decodePicture(response.data, "profile picture"));
+                      });
+}
+
+Ref<Sprite> rankAvatar(std::string_view userId) {
+    auto avatar = make<Sprite>();
+    if (userId == kGameAccount) {
+        showAsAvatar(*avatar, picture("icon.png"));
+    } else if (userId.find(kGuestMark) != userId.npos) {
+        showAsAvatar(*avatar, picture("guest.png"));
+    } else {
+        requestProfilePicture(*avatar, userId);
+    }
+    return avatar;
+}
+
+Ref<Sprite> ownAvatar() {
+    auto avatar = rankAvatar(kGuestMark);
+    if (player().loggedIn) requestProfilePicture(*avatar, player().facebookId);
+    return avatar;
+}
+
+StandingGauge::StandingGauge(int rank, int total, float barWidth, float cardSlide) {
+    constexpr float kBarLeft = 315;
+    constexpr float kScale = 0.7f;
+    add(make<ColorLayer>(Color{0, 255, 0}, 200, Size{barWidth, 15}), {.at = {kBarLeft, 62.5f}});
+    const auto addEnd = [this](const Ref<Label>& label, const Placement& placement) {
+        scaleToHeight(*add(label, placement), 35);
+    };
+    addEnd(berlinBlackLabel(rules::ordinalText(1)),
+           {.at = {kBarLeft - 4, 50}, .anchor = {0, 0.5}, .color = Player::getTextColor(2)});
+    addEnd(berlinLabel(rules::ordinalText(total)), {.at = {kBarLeft + barWidth + 6, 50}, .anchor = {1, 0.5}});
+
+    const float share =
+        total > 1 ? static_cast<float>(std::clamp(rank, 1, total) - 1) / static_cast<float>(total - 1) : 0;
+    auto* marker = add(make<Node>(), {.at = {kBarLeft + 3 + std::trunc(share * (barWidth - 6)), 75}, .scale = kScale});
+    marker->run(hopping(5));
+    card = marker->add(make<Node>(), {.at = {44 - share * cardSlide, -22}});
+    card->add(make<NinePatch>("item_box.png", Size{320, 140}), {.at = {104, 105}});
+    card->add(berlinBlackLabel(rules::ordinalText(rank)),
+              {.at = {260, 145}, .anchor = {1, 0.5}, .scale = 0.7f, .z = 1, .color = Player::getTextColor(4)});
+    marker->add(make<Sprite>("item_sam.png"))->setRotation(-90);
+}
+
+Ref<Sprite> hoppingPointer(float height) {
+    auto pointer = make<Sprite>("item_sam.png");
+    pointer->setRotation(-90);
+    pointer->run(hopping(height));
+    return pointer;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// The pieces that every ranking is made of. They need the sheets "flags" and "ui_play_2".
+#pragma once
+
+#include <string_view>
+
+#include "app/game.h"
+
+namespace game {
+
+constexpr float kRankRowHeight = 90;
+constexpr Size kAvatarSize{85, 85};
+
+/// The middle of a row in a list of `rowCount`, which keeps one empty row at its end for the own card to cover.
+[[nodiscard]] constexpr float rankRowY(int row, int rowCount) {
+    return kRankRowHeight * (static_cast<float>(rowCount - row) + 0.5f);
+}
+
+/// The badge of a language code, or the one for all others.
+[[nodiscard]] Ref<Sprite> nationFlag(std::string_view nation);
+/// A medal for the ranks 1 to 3, else the number.
+[[nodiscard]] Ref<Node> rankMark(int rank);
+/// At most that wide, and to be placed by its left end.
+[[nodiscard]] Ref<Label> rankName(std::string_view name, float maxWidth);
+
+/// Downloads the social network's picture of that player into `sprite`, at the avatars' size.
+void requestProfilePicture(Sprite& sprite, std::string_view userId);
+/// The game's icon for its own account, the guest's face for a guest, and for anyone else their picture once it is
+/// there.
+[[nodiscard]] Ref<Sprite> rankAvatar(std::string_view userId);
+[[nodiscard]] Ref<Sprite> ownAvatar();
+
+/// Where the player stands: a bar from first to last place, and over it a hopping marker with a card.
+class StandingGauge : public Node {
+public:
+    /// The bar starts at (315, 70). `cardSlide` is how far the card shifts against the marker from end to end.
+    StandingGauge(int rank, int total, float barWidth, float cardSlide);
+
+    /// Spans (-56, 35) to (264, 175), and shows the rank. The owner adds who it is and the score.
+    Node* card = nullptr;
+};
+
+/// An arrow that points down and hops that high for ever.
+[[nodiscard]] Ref<Sprite> hoppingPointer(float height);
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// The ways into the ranking pop-up, and the side panel that ranks the endless gate.
+#include "app/net/query.h"
+#include "app/net/reply.h"
+#include "app/ui/rank_widgets.h"
+#include "world/world_scene.h"
+
+namespace game {
+namespace {
+
+constexpr Point kSlidIn{290, 0};
+constexpr Point kSlidOut{690, 0};
+constexpr float kPanelWidth = 300;
+
+struct GateRecord {
+    std::string id;
+    std::string name;
+    std::string nation;
+    int gate = 0;
+};
+
+struct GateRanking {
+    int total = 0;
+    int rank = 0;
+    GateRecord own;
+    std::vector<GateRecord> best;
+};
+
+GateRecord readRecord(Json row) {
+    return {row[0].text(), row[1].text(), row[2].text(), row[3].number()};
+}
+
+GateRanking readRanking(Json root) {
+    GateRanking ranking{root["total"].number(), root["rank"].number(), readRecord(root["mydata"]), {}};
+    for (const Json row : root["result"].items()) ranking.best.push_back(readRecord(row));
+    return ranking;
+}
+
+void addGate(Node& parent, int gate, Point at) {
+    parent.add(berlinLabel("Gate-"), {.at = at, .anchor = {0, 0.5}})->setScale(0.56f, 0.64f);
+    shrinkToWidth(*parent.add(berlinLabel(formatted("%d", gate)), {.at = at + Point{80, 2}, .anchor = {0, 0.5}}), 78,
+                  0.8f);
+}
+
+Ref<Node> recordRow(const GateRecord& record, int rank) {
+    auto row = make<Node>();
+    row->add(rankMark(rank), {.at = {-122, 0}});
+    row->add(rankAvatar(record.id), {.at = {-62, 0}, .z = -1});
+    row->add(nationFlag(record.nation), {.at = {7, 27}});
+    row->add(rankName(record.name, 100), {.at = {35, 26}});
+    addGate(*row, record.gate, {-15, -16});
+    return row;
+}
+
+Ref<Node> ownStanding(const GateRanking& ranking) {
+    auto gauge = make<StandingGauge>(ranking.rank, ranking.total, 270.0f, 270.0f);
+    gauge->card->add(ownAvatar(), {.at = {-2, 85}});
+    gauge->card->add(nationFlag(ranking.own.nation), {.at = {67, 110}});
+    gauge->card->add(rankName(ranking.own.name, 160), {.at = {98, 109}});
+    addGate(*gauge->card, ranking.own.gate, {45, 69});
+    return gauge;
+}
+
+}  // namespace
+
+void WorldScene::menuRankCallback() {}
+
+void WorldScene::openLogin() {}
+
+void WorldScene::showWeeklyRank() {
+    player().weeklyRankPending = false;
+}
+
+void WorldScene::menuGetRewardCallback(bool wasRewarded) {
+    startMenu->setEnabled(true);
+    if (wasRewarded) showMessage("reward_msg1");
+}
+
+/// The panel is built, and its list asked for, when it is first needed.
+void WorldScene::slideGateRanking(bool in) {
+    if (in && !gateRanking) showBestScoreWindow();
+    if (!gateRanking) return;
+    gateRanking->stopAllActions();
+    gateRanking->run(moveTo(0.3f, in ? kSlidIn : kSlidOut));
+}
+
+void WorldScene::showBestScoreWindow() {
+    gateRanking = add(make<Layer>(), {.at = kSlidOut, .z = kGateRankingZ});
+    auto* panel = gateRanking->add(make<NinePatch>("base_4.png", Size{kPanelWidth, 481}), {.at = {510, 280}});
+    for (const float y : {69, 450})
+        panel->add(make<ColorLayer>(kWhite, kOpaque, Size{kPanelWidth - 12, 3}), {.at = {6, y}});
+    gateRankingView =
+        panel->add(make<ScrollView>(Size{kPanelWidth, 381}, ScrollView::Direction::Vertical), {.at = {0, 70}});
+    request(serverUrl("zintar_rank_gate.php", Query().fbook()),
+            [this](const HttpResponse& response) { onRequestWorldScoreCompleted(response); });
+}
+
+void WorldScene::onRequestWorldScoreCompleted(const HttpResponse& response) {
+    if (!response.succeeded) return;
+    const std::optional<GateRanking> ranking = readJson(response.data, readRanking);
+    if (!ranking || ranking->total <= 0) return;
+
+    const int rowCount = static_cast<int>(ranking->best.size());
+    for (int row = 0; row < rowCount; ++row) {
+        gateRankingView->content()->add(recordRow(ranking->best[row], row + 1),
+                                        {.at = {kPanelWidth / 2, rankRowY(row, rowCount)}});
+    }
+    gateRankingView->setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount + 1)});
+    gateRankingView->scrollToTop();
+    gateRanking->add(ownStanding(*ranking), {.at = {60, 15}});
+}
+
+}  // namespace game
