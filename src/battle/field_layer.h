@@ -61,6 +61,8 @@ public:
 
     // Sheets, loaded by their first user and unloaded with their last (field_sheets.cpp)
 
+    /// Gets a sheet ready that will be loaded in a moment.
+    static void prefetchSoul(rules::SoulKind kind);
     void loadTextureData(rules::SoulKind kind, bool withEffect);
     void removeTextureData(rules::SoulKind kind, bool withEffect);
     void loadEffectTexture(int slot);

@@ -9,6 +9,11 @@ namespace {
 /// The ice crystal grows, shrinks a little and grows again.
 constexpr int kPulsingEffectSheet = 37;
 
+/// Decoding a large sheet takes half a frame, so it is begun off the main thread before the sheet is first drawn.
+void prefetch(const std::string& file) {
+    if (!textures().contains(file)) textures().loadAsync(file, {});
+}
+
 std::string effectList(int sheet) {
     return formatted("effect_%d.plist", sheet);
 }
@@ -45,7 +50,12 @@ bool carriesMinion(int sheet) {
 
 }  // namespace
 
+void FieldLayer::prefetchSoul(rules::SoulKind kind) {
+    prefetch(formatted("soul_%d.png", rules::sheetOf(kind)));
+}
+
 void FieldLayer::loadTextureData(rules::SoulKind kind, bool withEffect) {
+    prefetchSoul(kind);
     if (soulTextureUses.at(rules::sheetOf(kind))++ == 0) loadSoulSheet(kind);
     if (withEffect) loadEffectTexture(rules::effectSlotOf(kind));
 }
@@ -62,9 +72,11 @@ void FieldLayer::loadEffectTexture(int slot) {
 
 void FieldLayer::addEffectBatch(int slot) {
     const int sheet = rules::effectSheetOf(slot);
+    const std::string file = formatted("effect_%d.png", sheet);
+    prefetch(file);
     frames().addSheet(effectList(sheet));
     animations().add(effectAnimation(sheet), {.frames = effectFrames(sheet), .frameSeconds = 0.055f});
-    effectBatches[slot] = add(make<SpriteBatch>(formatted("effect_%d.png", sheet)), {.z = depth::kEffects});
+    effectBatches[slot] = add(make<SpriteBatch>(file), {.z = depth::kEffects});
 }
 
 void FieldLayer::removeEffectTexture(int slot) {
@@ -79,6 +91,7 @@ void FieldLayer::removeEffectTexture(int slot) {
 void FieldLayer::loadTextureEnemy(rules::EnemyKind kind) {
     const int sheet = rules::enemySheetOf(kind);
     if (enemyTextureUses.at(sheet)++ > 0) return;
+    prefetch(formatted("enemy_%d.png", sheet));
     frames().addSheet(enemyList(sheet));
     addWalk(sheet, 1.0f / 18);
     if (carriesMinion(sheet)) addWalk(rules::kMinion, 0.05f);

@@ -68,6 +68,7 @@ void UpgradeLayer::menuUpgradeCallback() {
     }
 
     playClick();
+    FieldLayer::prefetchSoul(targetKind);
     fieldLayer.abandonTouch();
     fieldLayer.clearSelection();
     soul->isMixing = true;

@@ -55,6 +55,8 @@ public:
     Point toDesign(Point pixel) const { return toPixels_.inverse().apply(pixel); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
+    const Atlas& atlas() const { return atlas_; }
+
 private:
     struct RendererDeleter {
         void operator()(SDL_Renderer* renderer) const;

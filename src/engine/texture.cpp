@@ -62,6 +62,7 @@ void Page::write(Point at, const Image& image) {
 }
 
 Atlas::Home Atlas::place(const Image& image) {
+    ++placedCount_;
     const int area = image.width * image.height;
     const Size bordered{image.width + 2, image.height + 2};
     if (area > (image.opaque ? kLargestSharedOpaqueArea : kLargestSharedArea) ||

@@ -67,10 +67,13 @@ public:
     Home place(const Image& image);
     /// Frees the pages that nothing lives in, but for one shared page.
     void trim();
+    /// How many pictures and glyphs have been placed so far; each had to be decoded or rasterised first.
+    int placedCount() const { return placedCount_; }
 
 private:
     SDL_Renderer* renderer_;
     std::vector<std::shared_ptr<Page>> pages_;
+    int placedCount_ = 0;
 };
 
 /// Pixels that move to the device when they are first drawn.

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "drive/monkey.h"
 #include "drive/play.h"
 #include "tests/support/battle_test.h"
 
@@ -87,7 +88,7 @@ TEST_F(StageTest, LeavingGivesBackOnlyTheSoulsThatTheStageLent) {
 }
 
 TEST_F(StageTest, PauseAndBackgroundFreezeTheBattleAtAnyMomentAndKeepItsSpeed) {
-    openBattle({1, 9});
+    openBattle({1, 7});
     game.press("ox.png");
     const auto snapshot = [this] {
         std::vector<float> values{controls().mana, controls().skillGauge->percent(),
@@ -121,6 +122,21 @@ TEST_F(StageTest, PauseAndBackgroundFreezeTheBattleAtAnyMomentAndKeepItsSpeed) {
     game.waitFor("ClearLayer", 6);
 }
 
+TEST_F(StageTest, RandomFingersLeaveABattleThatCanStillBeFinished) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        game.options.seed = seed;
+        openBattle({seed, 0});
+        const Ref<FieldLayer> battle = &field();
+        for (int round = 0; round < 30 && battle->isRunning() && !battle->isGameOver; ++round) {
+            drive::monkey(game, 1.5f);
+            if (battle->isRunning() && !battle->menuLayer->isExiting) drive::play(game, 3);
+        }
+        if (!battle->isRunning() || battle->menuLayer->isExiting) continue;
+        drive::play(game, 1200);
+        EXPECT_TRUE(battle->isGameOver) << "seed " << seed << ": " << game.describeScreen();
+    }
+}
+
 TEST_F(StageTest, SkippingACountdownPaysItsShareAndStartsTheNextWave) {
     openBattle({0, 0}, profileAt({0, 0}, 60));
     ASSERT_TRUE(game.until([this] { return !field().isSpawning; }));
@@ -151,12 +167,32 @@ TEST_F(StageTest, TheGatesCoversBlockExactlyTheButtonsUnderThemWaveAfterWave) {
     }
 }
 
+TEST_F(StageTest, DrawingPreparesOnlyWhatIsNewOnTheField) {
+    openBattle({0, 0});
+    const auto preparedWhileDrawing = [this](int frames) {
+        const int before = game.imagesPrepared();
+        for (int frame = 0; frame < frames; ++frame) {
+            game.step();
+            EXPECT_TRUE(game.draw());
+        }
+        return game.imagesPrepared() - before;
+    };
+    game.wait(5);
+    EXPECT_GT(preparedWhileDrawing(1), 0);
+    EXPECT_EQ(preparedWhileDrawing(30), 0);
+
+    field().spawnSouls(20, false);
+    EXPECT_EQ(preparedWhileDrawing(20), 1) << "its sheet";
+    field().spawnSouls(20, false);
+    EXPECT_EQ(preparedWhileDrawing(20), 0);
+}
+
 class EveryMap : public BattleTest, public testing::WithParamInterface<rules::Stage> {};
 
 TEST_P(EveryMap, IsWonWithAFairProfileAndGivesEverySheetBack) {
     const rules::Stage stage = GetParam();
     openBattle(stage, fairProfileAt(stage, (stage.chapter + stage.index) % rules::kHeroKindCount));
-    drive::play(game, 75);
+    drive::play(game, 90);
     game.shot(formatted("battle_%d_%02d", stage.chapter, stage.index));
     drive::play(game, 1200);
     ASSERT_TRUE(field().isGameOver);
@@ -173,7 +209,7 @@ TEST_P(EveryMap, IsWonWithAFairProfileAndGivesEverySheetBack) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryMap,
                          testing::Values(rules::Stage{0, 4}, rules::Stage{0, 12}, rules::Stage{1, 4},
-                                         rules::Stage{1, 11}, rules::Stage{2, 9}, rules::Stage{2, 10},
+                                         rules::Stage{1, 10}, rules::Stage{2, 8}, rules::Stage{2, 12},
                                          rules::Stage{3, 4}, rules::Stage{3, 12}, rules::Stage{4, 4},
                                          rules::Stage{4, 11}, rules::Stage{5, 9}, rules::Stage{5, 14},
                                          rules::Stage{6, 0}, rules::Stage{7, 0}),

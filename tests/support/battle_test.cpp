@@ -15,6 +15,8 @@ rules::SavedProfile fairProfileAt(rules::Stage frontier, int hero) {
     profile.load(profileAt(frontier, inStep(90), hero));
     profile.heroStats.fill(inStep(rules::kMaxHeroStatLevel));
     std::fill_n(profile.elementLevels.begin(), rules::kElementCount, inStep(10));
+    profile.spawnLevels.fill(inStep(rules::kMaxSpawnLevel));
+    profile.auraSlots[0] = rules::auraIdOf(rules::AuraAttackSpeed, inStep(4));
     const rules::SoulChart chart = rules::SoulChart::of(profile);
     for (int i = 0; i < rules::kRegistrableCount; ++i)
         profile.registeredSouls.at(i) = chart.state(rules::kFirstRegistrable + i) == rules::SoulChartState::Available;

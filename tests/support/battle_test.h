@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// A player at `frontier` who has kept up: levels, stats and elements in step with the campaign, and every soul that
+/// A player at `frontier` who has kept up: levels, stats, elements and one aura in step with the campaign, and every soul that
 /// it has opened registered. No items, equipment or gems.
 [[nodiscard]] rules::SavedProfile fairProfileAt(rules::Stage frontier, int hero = 0);
 

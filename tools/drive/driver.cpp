@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "desktop/host.h"
+#include "engine/canvas.h"
 
 namespace drive {
 namespace {
@@ -193,6 +194,10 @@ bool Driver::showsLabel(std::string_view text) const {
 
 std::vector<std::string> Driver::takeSounds() {
     return std::exchange(sounds_, {});
+}
+
+int Driver::imagesPrepared() const {
+    return display_ ? display_->canvas().atlas().placedCount() : 0;
 }
 
 bool Driver::draw() {

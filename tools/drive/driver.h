@@ -126,6 +126,8 @@ public:
     bool draw();
     /// Empty when there is no way to draw.
     Screenshot screenshot();
+    /// How many pictures and glyphs drawing has had to decode or rasterise so far.
+    int imagesPrepared() const;
 
     bool hasEnded() const;
     /// What the game asked for in vain, in all launches.

@@ -14,9 +14,13 @@ public:
     void takeTurn() override;
 
 private:
+    [[nodiscard]] std::vector<game::Point> roadToGuard() const override;
+    void huntBoss();
     void buildArmy();
     /// The summon buttons that work now, by the kind that they summon.
     [[nodiscard]] std::map<rules::SoulKind, int> openButtons() const;
+
+    std::vector<game::Point> roadAhead_;  // Of the boss, while there is one.
 };
 
 }  // namespace drive

@@ -29,6 +29,13 @@ int countWithin(const std::vector<Point>& points, Point centre, float radius) {
     return static_cast<int>(std::ranges::count_if(points, [=](Point p) { return distance(p, centre) < radius; }));
 }
 
+/// Whether the map's scenery would push a soul away from there.
+bool isBlocked(const rules::MapLayout& map, Point place, float radius) {
+    const auto isInside = [=](const rules::Circle& circle) { return distance(toPoint(circle.centre), place) < circle.radius + radius; };
+    if (std::ranges::any_of(map.circles, isInside)) return true;
+    return map.box && Rect::around(toPoint(map.box->centre), {2 * (map.box->halfWidth + radius), 2 * (map.box->halfHeight + radius)}).contains(place);
+}
+
 std::vector<Button*> shownButtons(Node& root) {
     std::vector<Button*> buttons;
     root.forEachShown([&buttons](Node& node) {
@@ -135,9 +142,14 @@ void FieldBot::postSoul() {
     }
 }
 
+void FieldBot::repost(const Soul& soul) {
+    posted_.erase({soul.serial, soul.kind});
+}
+
 /// A free place at the roadside; where the soul stands unless another is clearly better.
 Point FieldBot::bestPost(const Soul& soul) const {
     const std::vector<Point> points = road();
+    const std::vector<Point> guarded = roadToGuard();
     const float clearance = rules::kRoadRadius + soul.bodyRadius;
     const Rect map{-field->marginX + 80, -field->marginY + 80, kScreen.width + 2 * field->marginX - 160,
                    kScreen.height + 2 * field->marginY - 160};
@@ -145,12 +157,12 @@ Point FieldBot::bestPost(const Soul& soul) const {
         const auto isInTheWay = [&](const Soul* other) {
             return other != &soul && distance(other->aimPoint(), place) < other->bodyRadius + soul.bodyRadius;
         };
-        return map.contains(place) && Rect::around(soul.position(), kCarryReach).contains(place) &&
+        return map.contains(place) && !isBlocked(rules::mapOf(field->playedStage()), place, soul.bodyRadius) && Rect::around(soul.position(), kCarryReach).contains(place) &&
                std::ranges::none_of(field->souls, isInTheWay) && countWithin(points, place, clearance) == 0;
     };
     // Near the hero a soul gains its auras, and stays on the same screen as the others.
     const auto worth = [&](Point place) {
-        return static_cast<float>(countWithin(points, place, soul.range + 25)) /
+        return static_cast<float>(countWithin(guarded, place, soul.range + 25)) /
                (1 + distance(place, field->hero->aimPoint()) / 800);
     };
 

@@ -20,6 +20,8 @@ public:
 protected:
     /// The points that enemies walk through, in field coordinates.
     [[nodiscard]] virtual std::vector<game::Point> road() const;
+    /// The part of it that posted souls should reach.
+    [[nodiscard]] virtual std::vector<game::Point> roadToGuard() const { return road(); }
 
     /// Taps one coin, gem or ready producer.
     void collectLoot();
@@ -29,6 +31,8 @@ protected:
     void mix(rules::SoulKind target);
     /// Carries one soul that has not been posted yet to where it reaches the most road.
     void postSoul();
+    /// Has `postSoul` think about that soul again.
+    void repost(const game::Soul& soul);
     /// The kinds of the souls that a mix could use.
     [[nodiscard]] std::vector<rules::SoulKind> army() const;
 
