@@ -4,6 +4,7 @@
 #include "app/recording.h"
 #include "app/ui/hold.h"
 #include "app/ui/sounds.h"
+#include "battle/bullet.h"
 #include "battle/clear_layer.h"
 #include "battle/field_layer.h"
 #include "battle/game_over_layer.h"
@@ -90,6 +91,7 @@ void FieldLayer::gameOver() {
 
 void FieldLayer::closeStage() {
     returnLentSouls();
+    for (Bullet* bullet : std::exchange(bullets, {})) bullet->removeBullet();
     playTimeMilestone = player().addPlayTime(static_cast<int>(stageTime));
     setPause(true);
 }

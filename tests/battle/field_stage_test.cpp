@@ -15,6 +15,10 @@ using testing::Each;
 
 using StageTest = BattleTest;
 
+bool isLeaving() {
+    return director().isChangingScene();
+}
+
 int itemCount(const rules::SavedProfile& profile) {
     return std::accumulate(profile.campaignItems.begin(), profile.campaignItems.end(), 0);
 }
@@ -38,7 +42,7 @@ TEST_F(StageTest, AWonStagePaysStarsGoldExperienceAndTheFrontierIntoTheSaveFile)
     game.pressText(game.text("next_stage"));
     game.wait(1);
     game.press("present.png");
-    game.waitFor("LoadingScene");
+    ASSERT_TRUE(game.until(isLeaving));
 
     const rules::SavedProfile saved = game.savedProfile();
     EXPECT_EQ(saved.stageStars[0][2], 3);
@@ -68,7 +72,7 @@ TEST_F(StageTest, AnUndefendedStageIsLostAndPaysNothing) {
     EXPECT_NEAR(saved.playSeconds, game.elapsed(), 12) << "play time is real time, at any game speed";
     game.wait(2);
     game.tap(kScreenCenter);
-    game.waitFor("LoadingScene", 3);
+    EXPECT_TRUE(game.until(isLeaving, 1));
 }
 
 TEST_F(StageTest, LeavingGivesBackOnlyTheSoulsThatTheStageLent) {
@@ -82,7 +86,7 @@ TEST_F(StageTest, LeavingGivesBackOnlyTheSoulsThatTheStageLent) {
 
     game.back();
     game.press("option_5.png");
-    game.waitFor("LoadingScene", 3);
+    EXPECT_TRUE(game.until(isLeaving, 1));
     EXPECT_EQ(player().registeredSouls, profile.registeredSouls);
     EXPECT_EQ(game.savedProfile().registeredSouls, profile.registeredSouls);
 }
@@ -127,8 +131,8 @@ TEST_F(StageTest, RandomFingersLeaveABattleThatCanStillBeFinished) {
         game.options.seed = seed;
         openBattle({seed, 0});
         const Ref<FieldLayer> battle = &field();
-        for (int round = 0; round < 30 && battle->isRunning() && !battle->isGameOver; ++round) {
-            drive::monkey(game, 1.5f);
+        for (int round = 0; round < 50 && battle->isRunning() && !battle->isGameOver; ++round) {
+            drive::monkey(game, 0.8f);
             if (battle->isRunning() && !battle->menuLayer->isExiting) drive::play(game, 3);
         }
         if (!battle->isRunning() || battle->menuLayer->isExiting) continue;
@@ -198,13 +202,12 @@ TEST_P(EveryMap, IsWonWithAFairProfileAndGivesEverySheetBack) {
     ASSERT_TRUE(field().isGameOver);
     EXPECT_GT(controls().life, 0) << "lost in wave " << field().wave;
 
-    game.wait(4);
+    game.waitFor("ClearLayer", 6);
     for (Soul* soul : std::vector(field().souls))
         if (!soul->isHero()) field().dismissSoul(*soul);
     EXPECT_THAT(field().soulTextureUses, Each(0));
     EXPECT_THAT(field().effectTextureUses, Each(0));
     EXPECT_THAT(field().enemyTextureUses, Each(0));
-    game.waitFor("ClearLayer", 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryMap,

@@ -42,6 +42,17 @@ protected:
         return enemy;
     }
 
+    /// A lone enemy some way down the road that has turned into `kind` and is about to use its ability.
+    Ref<Enemy> awaitCaster(rules::EnemyKind kind) {
+        const Ref<Enemy> caster = awaitEnemy();
+        field().isSpawning = false;
+        game.wait(3);
+        field().loadTextureEnemy(kind);
+        caster->kind = kind;
+        caster->skillTimer = 0;
+        return caster;
+    }
+
     Point skillButton() const { return drive::centerOf(*controls().skillButton); }
 
     static float distanceToRoad(const Soul& soul, const rules::Path& road) {
@@ -217,12 +228,7 @@ TEST_F(FieldTest, ASummonedSoulMayLeaveWhileItIsCarried) {
 
 TEST_F(FieldTest, AMinionWalksOnFromItsSummonerAndADeadSummonerCallsNone) {
     openReplay({2, 0});
-    const Ref<Enemy> summoner = awaitEnemy();
-    field().isSpawning = false;
-    game.wait(3);
-    field().loadTextureEnemy(11);
-    summoner->kind = 11;
-    summoner->skillTimer = 0;
+    const Ref<Enemy> summoner = awaitCaster(11);
     ASSERT_TRUE(game.until([this] { return field().enemies.size() == 2; }, 1.2f));
     game.step(3);
     EXPECT_EQ(field().enemies.back()->kind, rules::kMinion);
@@ -233,6 +239,29 @@ TEST_F(FieldTest, AMinionWalksOnFromItsSummonerAndADeadSummonerCallsNone) {
     summoner->dead(false);
     game.wait(1);
     EXPECT_EQ(field().enemyCount, 1);
+}
+
+TEST_F(FieldTest, ACasterStandsStillForASecondAndItsAbilityThenLastsItsTime) {
+    struct Case {
+        rules::EnemyKind kind;
+        float seconds;
+        std::function<bool(const Enemy&)> isActive;
+    };
+    const auto hasCircle = [this](const Enemy&) { return field().magicCircles.size() == 1; };
+    for (const Case& ability : {Case{3, 3, &Enemy::isVanished}, {7, 5, hasCircle}, {15, 5, &Enemy::isShielded}}) {
+        SCOPED_TRACE(ability.kind);
+        openReplay({1, 0});
+        const Ref<Enemy> caster = awaitCaster(ability.kind);
+        const Point place = caster->position();
+        game.wait(0.9f);
+        EXPECT_EQ(caster->position(), place);
+        EXPECT_FALSE(ability.isActive(*caster));
+        game.wait(ability.seconds);
+        EXPECT_NE(caster->position(), place);
+        EXPECT_TRUE(ability.isActive(*caster));
+        game.wait(0.3f);
+        EXPECT_FALSE(ability.isActive(*caster));
+    }
 }
 
 TEST_F(FieldTest, AurasReachTheSoulsAndEnemiesNearTheHero) {
