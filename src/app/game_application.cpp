@@ -4,6 +4,7 @@
 #include "app/net/async_http_request.h"
 #include "app/screen.h"
 #include "battle/menu_layer.h"
+#include "shop/shop_scene.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,9 @@ bool pauseRunningBattle() {
 
 void pauseRunningPuzzle() {}
 
-void refreshOpenShop() {}
+void refreshOpenShop() {
+    if (ShopScene* shop = player().openShop) shop->refreshCubeTime();
+}
 
 }  // namespace
 

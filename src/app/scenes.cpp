@@ -2,6 +2,7 @@
 
 #include "app/loading_scene.h"
 #include "battle/game_scene.h"
+#include "shop/shop_scene.h"
 #include "world/new_soul_scene.h"
 #include "world/scenario_scene.h"
 #include "world/world_scene.h"
@@ -29,7 +30,7 @@ Ref<Scene> sceneFor(LoadingTarget target) {
 
         case LoadingTarget::Tutorial: return nullptr;
 
-        case LoadingTarget::Shop: return nullptr;
+        case LoadingTarget::Shop: return make<ShopScene>();
 
         case LoadingTarget::WorldTitle: return WorldScene::scene(true);
         case LoadingTarget::WorldMap: return WorldScene::scene(false);

@@ -1,6 +1,7 @@
 // The pop-up that tells about one kind of the chart.
 #include "app/screen.h"
 #include "app/ui/element_pictures.h"
+#include "app/ui/rainbow.h"
 #include "app/ui/result_widgets.h"
 #include "app/ui/soul_figure.h"
 #include "app/ui/soul_sheets.h"
@@ -17,14 +18,6 @@ using rules::SoulKind;
 /// Over the screen's own buttons, and under its message boxes and notices.
 constexpr int kPopupZ = 50;
 constexpr float kButtonScale = 1.2f;
-
-Action rainbow() {
-    std::vector<Action> tints;
-    for (int step = 1; step <= rules::kElementCount; ++step) {
-        tints.push_back(tintTo(0.5f, Player::getTextColor(step % rules::kElementCount)));
-    }
-    return forever(sequence(std::move(tints)));
-}
 
 Ref<Button> priceButton(std::string_view caption, std::string_view currency, int price, ButtonHandler handler) {
     auto button = imageButton("hero_button.png", std::move(handler));
@@ -44,7 +37,7 @@ void SoulTreeLayer::menuSelectedCallback(SoulKind kind) {
     playEffectIfEnabled("snd_btn_click2.mp3");
     if (field) field->loadTextureData(kind, false);
 
-    detailLayer = screen().add(make<TouchBlocker>(), {.z = kPopupZ});
+    detailLayer = screen().add(make<TouchBlocker>(TouchBlocker::kDim, kPopupPriority), {.z = kPopupZ});
     Node& panel = *detailLayer->add(make<Sprite>("mix_back.png"), {.at = kScreenCenter});
     panel.add(nameLabel(kind, 35, 480), {.at = {267.5f, 348}});
     addFacts(panel, kind);
@@ -123,7 +116,7 @@ void SoulTreeLayer::addPortrait(Node& panel, SoulKind kind) const {
 }
 
 void SoulTreeLayer::addDetailButtons(Node& panel, SoulKind kind) {
-    auto* menu = panel.add(make<Menu>());
+    auto* menu = panel.add(make<Menu>(kPopupPriority));
     const SoulChartState state = chart.state(kind);
     const auto close = [this, kind] { closeDetails(kind); };
     if (state == SoulChartState::Registered) {

@@ -40,7 +40,10 @@ Action slideIn(float delay, float way) {
 
 void SoulTreeLayer::menuUpgradeCallback(SoulKind kind) {
     if (!checkPrerequisites(kind) || !payForRegistration(kind)) return;
-    if (rules::registerSoul(player(), kind)) player().achieveSuccess(screen(), rules::AchieveSoulChart);
+    if (rules::registerSoul(player(), kind)) {
+        player().achieveSuccess(screen(), rules::AchieveSoulChart);
+        shop->refreshGems();
+    }
     player().saveGameData();
     freeSoulAnimation(kind);
 }
@@ -133,7 +136,7 @@ void SoulTreeLayer::endUpgradeCallback(SoulKind kind) {
         player().inputLocked = false;
         closeDetails(kind);
     };
-    detailLayer->add(make<Menu>())->add(make<Button>(kScreen, close), {.at = kScreenCenter});
+    detailLayer->add(make<Menu>(kPopupPriority))->add(make<Button>(kScreen, close), {.at = kScreenCenter});
 }
 
 }  // namespace game

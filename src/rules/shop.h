@@ -34,6 +34,14 @@ struct ItemId {
     bool operator==(const ItemId&) const = default;
 };
 
+/// Pictures, texts and analytics number the lists of consumables from 0.
+constexpr int listNumber(ItemList consumables) {
+    return static_cast<int>(consumables) - 1;
+}
+constexpr ItemList consumableList(int number) {
+    return static_cast<ItemList>(number + 1);
+}
+
 /// The consumables that are of use in a game of that mode.
 [[nodiscard]] ItemList consumablesFor(GameMode mode);
 [[nodiscard]] int itemsIn(ItemList list);
@@ -53,12 +61,13 @@ void addItem(SavedProfile& profile, ItemId item);
 
 struct ListedSummon {
     SoulKind kind;
-    /// The stage whose mana cost is listed beside it.
-    int costStage;
+    int mana;
+    /// After the line's next purchase.
+    int nextMana;
 };
 
-/// The one or two souls that the shop lists for an open line, the weaker first.
-[[nodiscard]] std::vector<ListedSummon> listedSummons(int line, int stage);
+/// The souls that a line summons in battle, the weaker first. None while it is closed.
+[[nodiscard]] std::vector<ListedSummon> listedSummons(const Profile& profile, int line);
 
 // Elements
 
@@ -67,7 +76,7 @@ constexpr int kZintarUnlockLevel = 10;
 
 [[nodiscard]] bool isZintarUnlocked(const SavedProfile& profile);
 /// The gold for an element's next level; nothing at its cap.
-[[nodiscard]] std::optional<int> elementPrice(const SavedProfile& profile, int element);
+[[nodiscard]] std::optional<int> elementPrice(int element, int level, bool zintarUnlocked);
 /// Of the six plain elements.
 [[nodiscard]] int elementLevelTotal(const SavedProfile& profile);
 

@@ -4,6 +4,7 @@
 
 #include "rules/battle_controls.h"
 #include "rules/missions.h"
+#include "rules/shop.h"
 
 namespace rules {
 namespace {
@@ -18,7 +19,6 @@ constexpr SoulExperience kXpByKind[] = {
     {41, 480}, {44, 720}, {45, 1680}, {46, 2520}, {50, 144}, {kBlackSoul, 780},
 };
 
-constexpr int kItemsInList[] = {5, 6, 4};
 constexpr int kPurseSizes[] = {1, 1, 2, 3, 4, 10};
 
 int baseGold(Stage stage, int reachedGate) {
@@ -105,7 +105,7 @@ int soulExperience(const Profile& profile, SoulKind kind) {
 Presents wrapPresents(const Profile& profile, const Dice& roll) {
     const int list = presentItemList(profile.frontier(), roll);
     std::vector<Present> pool;
-    for (int item = 0; item < kItemsInList[list]; ++item) pool.push_back({.itemList = list, .item = item});
+    for (int item = 0; item < itemsIn(consumableList(list)); ++item) pool.push_back({.itemList = list, .item = item});
     for (const int size : kPurseSizes) {
         pool.push_back({.gold = 50 * profile.reachedGate + (50 * profile.currentChapter + 100) * size + 50});
     }
@@ -121,9 +121,7 @@ void takePresent(Profile& profile, Present present) {
         profile.addGold(present.gold);
         return;
     }
-    ItemCounts* const lists[] = {&profile.campaignItems, &profile.survivalItems, &profile.puzzleItems};
-    int& count = (*lists[present.itemList])[present.item];
-    count = addItems(count, 1);
+    addItem(profile, {consumableList(present.itemList), present.item});
 }
 
 }  // namespace rules

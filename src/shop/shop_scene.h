@@ -4,12 +4,10 @@
 
 #include <array>
 
-#include "app/scenes.h"
 #include "app/ui/texts.h"
 #include "app/ui/toast_box.h"
 #include "battle/soul_tree_layer.h"
 #include "rules/shop.h"
-#include "shop/shop_tab_layer.h"
 
 namespace game {
 
@@ -24,6 +22,10 @@ class ShopScene : public Scene, public SoulChartShop, public ToastBoxDelegate {
 public:
     /// The tag of the dim layer that holds the ranking pop-up.
     static constexpr int kPopupTag = SoulTreeLayer::kCoveringPopupTag;
+
+    /// Help pages and exchanges lie over the windows of the tabs, and take their touches first.
+    static constexpr int kOverlayZ = 60;
+    static constexpr int kOverlayPriority = -135;
 
     ShopScene();
 
@@ -65,8 +67,12 @@ public:
     ShopTab currentTab = ShopTab::Items;
     /// The buttons of the top bar. A tab disables them while a window of its own is open.
     Menu* shopMenu = nullptr;
+    /// Hears the back key for the shop. A story that runs over the shop takes the key from it meanwhile.
+    Layer* backKeyListener = nullptr;
 
 private:
+    static constexpr int kCountdownAction = 10;
+
     enum Question { AskGems = 0, AskGoldExchange = 1, AskCubeExchange = 3 };
 
     // Opening, and the tabs (shop_scene.cpp)
@@ -77,6 +83,8 @@ private:
     void menuBarCallback(ShopTab tab);
     void showTab(ShopTab tab);
     void setMenusEnabled(bool enabled);
+
+    // Help (shop_help.cpp)
     void menuHelpCallback();
 
     // Gold, gems and cubes (shop_currencies.cpp)
@@ -86,11 +94,14 @@ private:
     void ask(Question question, std::string_view textKey);
     void purchaseGold();
     void purchaseCube();
+    void buyGold(rules::GemPackage package);
+    void buyCubes(rules::GemPackage package);
 
     // The ways out (shop_leaving.cpp)
-    void addStartButton();
+    void addExits();
     void menuNextCallback();
     void backClicked();
+    [[nodiscard]] bool mayLeave() const;
     void beginLeaving();
     void realNextScene();
 
@@ -105,7 +116,7 @@ private:
     /// Left until the next cube.
     int cubeSeconds = 0;
 
-    std::array<ShopTabLayer*, rules::kShopTabCount> tabLayers{};
+    std::array<Layer*, rules::kShopTabCount> tabLayers{};
     std::array<Button*, rules::kShopTabCount> tabButtons{};
     ShopItemLayer* itemTab = nullptr;
     SoulTreeLayer* soulChart = nullptr;

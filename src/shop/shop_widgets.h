@@ -2,14 +2,15 @@
 #pragma once
 
 #include "app/ui/buttons.h"
+#include "app/ui/rainbow.h"
 
 namespace game {
 
 /// The question mark that spins every few seconds.
 [[nodiscard]] Ref<Button> helpButton(ButtonHandler handler);
 
-/// Runs through the colours of the six elements for ever.
-[[nodiscard]] Action rainbow();
+/// The chime of anything bought.
+void playPurchase();
 
 /// Makes a selection frame drop onto the picture under it, from `from` times its size to `to`.
 void dropMarker(Node& marker, Point at, float from, float to);

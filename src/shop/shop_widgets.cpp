@@ -1,0 +1,30 @@
+#include "shop/shop_widgets.h"
+
+#include "app/ui/sounds.h"
+
+namespace game {
+
+Ref<Button> helpButton(ButtonHandler handler) {
+    auto button = imageButton("help_button.png", std::move(handler));
+    button->run(forever(sequence(wait(3), rotateBy(1, 360))));
+    return button;
+}
+
+void playPurchase() {
+    playEffectIfEnabled("snd_btn_level.mp3");
+}
+
+void dropMarker(Node& marker, Point at, float from, float to) {
+    marker.stopAllActions();
+    marker.setPosition(at);
+    marker.setScale(from);
+    marker.run(together(fadeIn(0.2f), scaleTo(0.2f, to)));
+}
+
+void setFittedText(TextLabel& label, std::string_view text, float fontSize, float maxWidth) {
+    label.setFontSize(fontSize);
+    label.setText(text);
+    if (label.width() > maxWidth) label.setFontSize(fontSize * maxWidth / label.width());
+}
+
+}  // namespace game
