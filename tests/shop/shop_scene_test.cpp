@@ -1,5 +1,7 @@
 #include "tests/shop/shop_test.h"
 
+#include "app/net/async_http_request.h"
+#include "app/net/query.h"
 #include "app/setting_keys.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
@@ -213,6 +215,24 @@ TEST_F(ShopSceneTest, ASoulIsRegisteredOnTheChartTabAfterAnExchangeOverItsDetail
     EXPECT_TRUE(game.savedProfile().registeredSouls[kKind - rules::kFirstRegistrable]);
     EXPECT_EQ(game.savedProfile().gold, left);
     EXPECT_TRUE(game.showsLabel(std::to_string(left)));
+}
+
+TEST_F(ShopSceneTest, WaitingGiftsAreCountedOnTheRankingButtonUntilItIsPressed) {
+    game.options.game.useStandInServer = true;
+    const rules::SavedProfile profile = profileAt({2, 0});
+    openShop(profile);
+    EXPECT_FALSE(game.showsLabel("1"));
+    requests().addGetTask(serverUrl("zintar_set_reward.php", Query().fbook().nation()), &shop(),
+                          [](const HttpResponse&) {});
+    game.wait(0.1f);
+
+    openShop(profile);
+    EXPECT_TRUE(game.showsLabel("1")) << game.describeScreen();
+    game.shot("shop_gift_badge");
+    game.press("friend_cube.png");
+    EXPECT_TRUE(std::ranges::none_of(game.view().texts, [](const drive::Sighting& text) {
+        return text.name == "1" && distance(text.at, {466, 542}) < 10;
+    }));
 }
 
 TEST_F(ShopSceneTest, WhatIsBoughtGoesIntoTheNextBattle) {
