@@ -2,6 +2,7 @@
 
 #include "app/loading_scene.h"
 #include "battle/game_scene.h"
+#include "modes/survival_scene.h"
 #include "shop/shop_scene.h"
 #include "world/new_soul_scene.h"
 #include "world/scenario_scene.h"
@@ -26,7 +27,7 @@ Ref<Scene> sceneFor(LoadingTarget target) {
     switch (target) {
         case LoadingTarget::Battle: return make<GameScene>();
 
-        case LoadingTarget::Survival: return nullptr;
+        case LoadingTarget::Survival: return make<SurvivalScene>();
 
         case LoadingTarget::Tutorial: return nullptr;
 

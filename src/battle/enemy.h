@@ -60,6 +60,8 @@ public:
     void showHPBar();
     /// Ends its life by a kill, or by its escape into the castle. Does nothing to an enemy that is not alive.
     void dead(bool escaped);
+    /// A kill from which it doesn't revive.
+    void slay();
 
     // States. A shield keeps all of these off.
 

@@ -56,6 +56,11 @@ void Enemy::dead(bool escaped) {
     fall();
 }
 
+void Enemy::slay() {
+    hasRevived = true;
+    dead(false);
+}
+
 void Enemy::startRevival() {
     isReviving = true;
     isEntangled = false;

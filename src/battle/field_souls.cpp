@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/player.h"
+#include "app/ui/aura_ring.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/soul.h"
@@ -18,12 +19,6 @@ constexpr float kSummonSeconds = 10;
 Ref<Sprite> makeRing(const Soul& soul) {
     Ref<Sprite> ring = make<Sprite>();
     ring->setScale(soul.body->width() / 120, soul.body->height() / 140);
-    return ring;
-}
-
-Ref<Sprite> makeAuraRing(rules::AuraId aura) {
-    Ref<Sprite> ring = make<Sprite>(formatted("circle_%d.png", rules::auraGradeOf(aura)));
-    ring->setColor(Player::getAuraColor(rules::auraTypeOf(aura)));
     return ring;
 }
 

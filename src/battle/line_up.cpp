@@ -57,10 +57,8 @@ LineUp::Member LineUp::stand(rules::SoulKind kind, Point feet) {
     figure->idle({.hopsIfSmall = true});
     if (kind == rules::kBlackSoul) figure->run(forever(sequence(tintTo(2, {100, 100, 100}), tintTo(2, {50, 50, 50}))));
 
-    const bool standsOffCentre = kind == rules::kFirstHero + rules::HeroToto;
-    auto* shadow = add(make<Sprite>("shadow-hd.png"), {.at = figure->position() - Point{0, figure->height() / 3},
-                                                       .anchor = {standsOffCentre ? 0.4f : 0.5f, 0.5f},
-                                                       .scale = figure->width() / 120});
+    auto* shadow = add(figure->makeShadow(),
+                       {.at = figure->position() - Point{0, figure->height() / 3}, .scale = figure->width() / 120});
     return {figure, shadow};
 }
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "tests/app/scripted_server.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/game_test.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "app/config.h"
 #include "app/net/async_http_request.h"
 #include "engine/runtime.h"
-#include "tests/app/scripted_server.h"
+#include "tests/support/scripted_server.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "battle/game_scene.h"
 #include "drive/bots/campaign_bot.h"
+#include "drive/bots/survival_bot.h"
+#include "modes/survival_scene.h"
 
 namespace drive {
 namespace {
@@ -11,6 +13,7 @@ constexpr float kThinkingSeconds = 0.2f;
 /// One line for each thing that can be played.
 std::unique_ptr<Bot> botForScene(Driver& driver) {
     if (driver.find<game::GameScene>()) return std::make_unique<CampaignBot>(driver);
+    if (driver.find<game::SurvivalScene>()) return std::make_unique<SurvivalBot>(driver);
     return nullptr;
 }
 

@@ -44,6 +44,7 @@ Ref<ContinueOffer> ContinueOffer::forGems(const Texts& texts, Answer taken, Answ
 }
 
 ContinueOffer::ContinueOffer(Answer taken, Answer expired) : ColorLayer(kBlack, 150), taken(std::move(taken)) {
+    add(make<ColorLayer>(kBlack, 0, Size{kScreen.width, 200}), {.at = {0, 175}})->run(fadeTo(kButtonDelay, 170));
     after(kOfferSeconds, [this, expired = std::move(expired)] {
         removeFromParent();
         expired();

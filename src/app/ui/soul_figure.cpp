@@ -1,6 +1,7 @@
 #include "app/ui/soul_figure.h"
 
 #include "app/ui/soul_sheets.h"
+#include "rules/stats.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,13 @@ void SoulFigure::glow() {
     });
 }
 
+Ref<Sprite> SoulFigure::makeShadow() const {
+    auto shadow = make<Sprite>("shadow-hd.png");
+    // Toto's staff makes his picture wider on one side.
+    if (kind_ == rules::kFirstHero + rules::HeroToto) shadow->setAnchor({0.4f, 0.5f});
+    return shadow;
+}
+
 bool SoulFigure::isSmall() const {
     return kind_ < rules::elementSoul(0, 1);
 }
@@ -98,6 +106,11 @@ void SoulFigure::perform(const Animation& animation) {
 
 void SoulFigure::hop() {
     playThenIdle(hopAction());
+}
+
+void SoulFigure::greet() {
+    if (rules::isHero(kind_)) return perform(animations().get(formatted("h%d_spawn", kind_ - rules::kFirstHero)));
+    isSmall() ? hop() : attack();
 }
 
 void SoulFigure::stop() {

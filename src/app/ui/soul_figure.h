@@ -40,8 +40,13 @@ public:
     void attack();
     void perform(const Animation& animation);
     void hop();
+    /// Answers a tap: a small soul hops, another attacks, and a hero makes the gesture of summoning.
+    void greet();
     /// Ends the play and shows the first frame.
     void stop();
+
+    /// A shadow for the caller to place and scale under it.
+    [[nodiscard]] Ref<Sprite> makeShadow() const;
 
     /// Whether it is one of the kinds that hop.
     bool isSmall() const;

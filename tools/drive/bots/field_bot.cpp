@@ -95,7 +95,8 @@ void FieldBot::useSkill() {
     for (Enemy* enemy : field->enemies) {
         if (!enemy->isAlive) continue;
         const auto isNear = [&](const Enemy* other) { return other->isWithin(enemy->getRealPosition(), radius); };
-        const bool isUrgent = enemy->isBoss || enemy->pathIndex + 15 > std::ssize(field->pathOf(*enemy));
+        const rules::Path& path = field->pathOf(*enemy);
+        const bool isUrgent = enemy->isBoss || (!path.empty() && enemy->pathIndex + 15 > std::ssize(path));
         const int crowd =
             static_cast<int>(std::ranges::count_if(field->enemies, isNear)) + (isUrgent ? kWorthwhileCrowd : 0);
         if (crowd > thickest) {

@@ -1,4 +1,4 @@
-#include "tests/app/scripted_server.h"
+#include "tests/support/scripted_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

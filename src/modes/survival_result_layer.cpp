@@ -1,0 +1,153 @@
+#include "modes/survival_result_layer.h"
+
+#include <algorithm>
+
+#include "app/screen.h"
+#include "app/ui/aura_ring.h"
+#include "app/ui/experience_show.h"
+#include "app/ui/soul_figure.h"
+#include "rules/experience.h"
+#include "rules/text.h"
+
+namespace game {
+namespace {
+
+constexpr Size kPanelSize{570, 375};
+constexpr Point kLeftMiddle{0, 0.5f};
+constexpr Point kRightMiddle{1, 0.5f};
+
+/// Where the hero and the souls stand, from the strongest outwards.
+constexpr Point kTeamPlaces[] = {{285, 160},  {215, 190}, {355, 190}, {127.5, 170}, {442.5, 170}, {87.5, 110},
+                                 {482.5, 110}, {195, 140}, {375, 140}, {155, 90},    {415, 90}};
+
+constexpr int kGoldSteps = 20;
+constexpr float kGoldStepSeconds = 0.05f;
+/// The gold and the experience.
+constexpr int kResultSteps = 2;
+
+void addCaption(Node& parent, std::string_view text, float maxWidth, Point at) {
+    parent.add(textLabel(text, 23, {.outline = 3, .maxWidth = maxWidth}), {.at = at, .anchor = kLeftMiddle});
+}
+
+void addAmount(Node& parent, int amount, Size box, Point at) {
+    fitInto(*parent.add(berlinBlackLabel(std::to_string(amount)), {.at = at, .anchor = kLeftMiddle}), box);
+}
+
+}  // namespace
+
+SurvivalResultLayer::SurvivalResultLayer(const Texts& texts, const Run& run)
+    : buttons(add(make<Menu>(), {.z = 1})),
+      panel(add(make<Node>(), {.at = {295, 340}, .anchor = {0.5f, 0.5f}})),
+      xpGained(run.xp),
+      goldToCount(run.gold),
+      shownGold(player().gold) {
+    add(textLabel(texts["result"], 50, {.outline = 4}), {.at = {285, 570}});
+    panel->setSize(kPanelSize);
+    panel->add(make<Sprite>("result_back.png"), {.at = kPanelSize.center(), .scale = 0.78297f});
+    addAuraCircles();
+    addTeam(run.team);
+    addTimes(run.score, run.bestScore);
+    addRewardBox(texts);
+    addTotals(texts);
+}
+
+void SurvivalResultLayer::addAuraCircles() {
+    std::vector<rules::AuraId> auras;
+    std::ranges::copy_if(player().auraSlots, std::back_inserter(auras), rules::isAura);
+    if (auras.empty()) return;
+
+    const int restOpacity = auras.size() == 1 ? 50 : 0;
+    Sprite* first = panel->add(makeAuraRing(auras.front()), {.at = kTeamPlaces[0], .scale = 0.4f, .opacity = restOpacity});
+    first->run(forever(sequence(fadeTo(2, 200), fadeTo(2, restOpacity))));
+    if (auras.size() == 1) return;
+    first->add(makeAuraRing(auras.back()), {.anchor = {0, 0}, .opacity = 150})
+        ->run(forever(sequence(fadeTo(2, 0), fadeTo(2, 150))));
+}
+
+void SurvivalResultLayer::addTeam(const std::vector<rules::SoulKind>& team) {
+    soulMenu = panel->add(make<Menu>(), {.z = 1});
+    for (std::size_t slot = 0; slot < std::min(team.size(), std::size(kTeamPlaces)); ++slot) {
+        const Point feet = kTeamPlaces[slot];
+        const auto figure = make<SoulFigure>(team[slot]);
+        const float scale = rules::isHero(figure->kind()) ? 0.7f : 0.6f;
+        const float height = figure->height() * scale;
+        const auto greet = [figure = figure.get()](Button&) { figure->greet(); };
+        soulMenu
+            ->add(make<Button>(figure->size(), greet),
+                  {.at = feet + Point{0, 0.275f * height}, .scale = scale, .z = 300 - static_cast<int>(feet.y)})
+            ->add(figure, {.at = figure->size().center()});
+        panel->add(figure->makeShadow(), {.at = feet - Point{0, 0.06f * height}, .scale = height / 120});
+        figure->dress();
+        figure->idle({.hopsIfSmall = true});
+        figures.push_back(figure);
+    }
+}
+
+void SurvivalResultLayer::addTimes(int score, int bestScore) {
+    panel->add(berlinLabel("Best Time"), {.at = {545, 355}, .anchor = kRightMiddle, .scale = 0.6f});
+    panel->add(berlinLabel(rules::survivalTimeText(bestScore)), {.at = {545, 330}, .anchor = kRightMiddle, .scale = 0.7f});
+    panel->add(berlinLabel("Today"), {.at = {60, 355}, .scale = 0.6f});
+    panel->add(berlinLabel("Time"), {.at = {60, 332}, .scale = 0.6f});
+    panel->add(berlinLabel(rules::survivalTimeText(score)), {.at = {100, 345}, .anchor = kLeftMiddle, .scale = 1.2f});
+}
+
+void SurvivalResultLayer::addRewardBox(const Texts& texts) {
+    Node& box = *panel->add(make<NinePatch>("base_3.png", Size{250, 65}), {.at = {150, 40}, .z = 2});
+    addCaption(box, texts["earn_xp"], 94, {15, 45});
+    addAmount(box, xpGained, {115, 30}, {120, 47});
+    addCaption(box, texts["earn_gold"], 94, {15, 19});
+    box.add(make<Sprite>("gold.png"), {.at = {130, 19}, .scale = 0.65f});
+    addAmount(box, goldToCount, {90, 30}, {150, 21});
+}
+
+void SurvivalResultLayer::addTotals(const Texts& texts) {
+    Node& totals = *panel->add(make<Node>(), {.z = 2});
+    addCaption(totals, texts["total_gold"], 80, {285, 23});
+    totals.add(make<Sprite>("gold.png"), {.at = {380, 23}, .scale = 0.7f});
+    goldLabel = totals.add(berlinBlackLabel(""), {.at = {400, 25}, .anchor = kLeftMiddle});
+    showGold();
+
+    xpBar = totals.add(make<NinePatch>("bar_down.png", Size{208, 30}, 14), {.at = {280, 40}, .anchor = {0, 0}})
+                ->add(make<ProgressTimer>("bar_up_196.png", ProgressTimer::Shape::FromLeft),
+                      {.at = {6, 15}, .anchor = kLeftMiddle});
+    xpBar->setPercent(100 * rules::xpFill(player()));
+    levelLabel = totals.add(berlinBlackLabel(heroLevelText()), {.at = {290, 56}, .anchor = kLeftMiddle, .scale = 0.3f});
+}
+
+void SurvivalResultLayer::payOut(std::function<void()> done) {
+    whenCounted = std::move(done);
+    player().addGold(goldToCount);
+    after(kGoldStepSeconds, [this] { countGoldAnimation(std::max(goldToCount / kGoldSteps, 1)); });
+
+    const ExperienceView view{.setFill = [this](float share) { xpBar->setPercent(100 * share); },
+                              .levelLabel = levelLabel,
+                              .badgeAt = kTeamPlaces[0] + Point{0, 110},
+                              .hero = figures.front()};
+    giveExperience(*this, xpGained, view, [this] { finishStep(); });
+}
+
+void SurvivalResultLayer::countGoldAnimation(int goldStep) {
+    const int step = std::min(goldStep, goldToCount);
+    goldToCount -= step;
+    shownGold = rules::addCurrency(shownGold, step);
+    showGold();
+    if (goldToCount == 0) return finishStep();
+    after(kGoldStepSeconds, [this, goldStep] { countGoldAnimation(goldStep); });
+}
+
+void SurvivalResultLayer::showGold() {
+    goldLabel->setText(std::to_string(shownGold));
+    fitInto(*goldLabel, {140, 35});
+}
+
+void SurvivalResultLayer::finishStep() {
+    if (++resultStepsDone == kResultSteps) whenCounted();
+}
+
+void SurvivalResultLayer::close() {
+    buttons->setEnabled(false);
+    soulMenu->setEnabled(false);
+    for (SoulFigure* figure : figures) figure->stop();
+}
+
+}  // namespace game
