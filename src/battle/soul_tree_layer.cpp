@@ -201,6 +201,8 @@ bool SoulTreeLayer::isCovered() const {
 }
 
 void SoulTreeLayer::menuBackCallback() {
+    // A second finger may have opened the details, which would outlive the chart.
+    if (detailLayer) return;
     playClick();
     field->menuLayer->closeSoulTreeMenu();
     removeFromParent();

@@ -124,7 +124,7 @@ void SurvivalFieldLayer::doneSetSendScore() {
                                        .xp = rules::survivalExperience(score)};
     resultLayer = parent()->add(make<SurvivalResultLayer>(texts, run));
 
-    player().countPlayTime(*resultLayer, static_cast<int>(runSeconds));
+    player().countPlayTime(*parent(), static_cast<int>(runSeconds));
     const bool isNewRecord = recordScore();
     player().addGems(gemsPicked);
     resultLayer->payOut([this, isNewRecord] { endXPAnimation(isNewRecord); });
@@ -137,7 +137,7 @@ bool SurvivalFieldLayer::recordScore() {
     settings().setInt(setting::kBestSurvival, score);
     settings().setString(setting::kBestSurvivalTeam, teamCode);
     settings().flush();
-    player().advanceAchievements(*resultLayer, rules::AchieveSurvivalFirst, rules::AchieveSurvivalLast, score);
+    player().advanceAchievements(*parent(), rules::AchieveSurvivalFirst, rules::AchieveSurvivalLast, score);
     return true;
 }
 

@@ -50,8 +50,8 @@ void SurvivalFieldLayer::openIntro() {
     menuLayer->setBackKeyEnabled(false);
 
     const auto close = [this] { menuBackCallback(); };
-    auto* intro =
-        menuLayer->add(make<IntroPanel>("tuto_survival.png", texts["survival"], texts["survival_detail"], close), {.z = 5});
+    auto* intro = menuLayer->add(
+        make<IntroPanel>("tuto_survival.png", texts["survival"], texts["survival_detail"], close), {.z = 5});
     intro->addNote(texts["survival_1"], 25, {129, 540}, {192, 70});
     intro->addNote(texts["survival_2"], 22, {482, 537}, {340, 64});
     intro->addNote(texts["survival_3"], 22, {216, 83}, {372, 64});
@@ -109,7 +109,8 @@ void SurvivalFieldLayer::countTime(float step) {
     score = static_cast<int>(stageTime * 100);
     controls().showTime(score);
     if (static_cast<int>(stageTime) < nextMilestone) return;
-    player().timeSuccess(*menuLayer, nextMilestone / 60, texts["min_success1"], texts["min_success2"]);
+    // On the controls, the end of the run would hold the notice for good, and with it every message box.
+    player().timeSuccess(*parent(), nextMilestone / 60, texts["min_success1"], texts["min_success2"]);
     nextMilestone += kMilestoneSeconds;
 }
 

@@ -17,12 +17,8 @@ std::string itemFrame(int slot) {
 Ref<ParticleSystem> makeMeteor() {
     ParticleSettings fire = ParticleSettings::sun("fire.png");
     fire.startSize.value = fire.endSize.value = 320;
-    // At this size a few dim flames already add up to a blaze.
-    fire.count = 20;
-    fire.startColor.value = {1, 0.3f, 0.06f, 0.6f};
-    auto meteor = make<ParticleSystem>(std::move(fire));
-    meteor->setScale(2);
-    return meteor;
+    fire.count = 40;
+    return make<ParticleSystem>(std::move(fire));
 }
 
 void toss(Enemy& enemy) {

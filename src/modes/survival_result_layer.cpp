@@ -17,7 +17,7 @@ constexpr Point kLeftMiddle{0, 0.5f};
 constexpr Point kRightMiddle{1, 0.5f};
 
 /// Where the hero and the souls stand, from the strongest outwards.
-constexpr Point kTeamPlaces[] = {{285, 160},  {215, 190}, {355, 190}, {127.5, 170}, {442.5, 170}, {87.5, 110},
+constexpr Point kTeamPlaces[] = {{285, 160},   {215, 190}, {355, 190}, {127.5, 170}, {442.5, 170}, {87.5, 110},
                                  {482.5, 110}, {195, 140}, {375, 140}, {155, 90},    {415, 90}};
 
 constexpr int kGoldSteps = 20;
@@ -57,7 +57,8 @@ void SurvivalResultLayer::addAuraCircles() {
     if (auras.empty()) return;
 
     const int restOpacity = auras.size() == 1 ? 50 : 0;
-    Sprite* first = panel->add(makeAuraRing(auras.front()), {.at = kTeamPlaces[0], .scale = 0.4f, .opacity = restOpacity});
+    Sprite* first =
+        panel->add(makeAuraRing(auras.front()), {.at = kTeamPlaces[0], .scale = 0.4f, .opacity = restOpacity});
     first->run(forever(sequence(fadeTo(2, 200), fadeTo(2, restOpacity))));
     if (auras.size() == 1) return;
     first->add(makeAuraRing(auras.back()), {.anchor = {0, 0}, .opacity = 150})
@@ -85,7 +86,8 @@ void SurvivalResultLayer::addTeam(const std::vector<rules::SoulKind>& team) {
 
 void SurvivalResultLayer::addTimes(int score, int bestScore) {
     panel->add(berlinLabel("Best Time"), {.at = {545, 355}, .anchor = kRightMiddle, .scale = 0.6f});
-    panel->add(berlinLabel(rules::survivalTimeText(bestScore)), {.at = {545, 330}, .anchor = kRightMiddle, .scale = 0.7f});
+    panel->add(berlinLabel(rules::survivalTimeText(bestScore)),
+               {.at = {545, 330}, .anchor = kRightMiddle, .scale = 0.7f});
     panel->add(berlinLabel("Today"), {.at = {60, 355}, .scale = 0.6f});
     panel->add(berlinLabel("Time"), {.at = {60, 332}, .scale = 0.6f});
     panel->add(berlinLabel(rules::survivalTimeText(score)), {.at = {100, 345}, .anchor = kLeftMiddle, .scale = 1.2f});
@@ -123,7 +125,7 @@ void SurvivalResultLayer::payOut(std::function<void()> done) {
                               .levelLabel = levelLabel,
                               .badgeAt = kTeamPlaces[0] + Point{0, 110},
                               .hero = figures.front()};
-    giveExperience(*this, xpGained, view, [this] { finishStep(); });
+    giveExperience(*parent(), xpGained, view, [this] { finishStep(); });
 }
 
 void SurvivalResultLayer::countGoldAnimation(int goldStep) {

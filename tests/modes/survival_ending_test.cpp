@@ -4,8 +4,8 @@
 #include "app/setting_keys.h"
 #include "rules/experience.h"
 #include "rules/text.h"
-#include "tests/support/scripted_server.h"
 #include "tests/modes/survival_test.h"
+#include "tests/support/scripted_server.h"
 
 namespace game {
 namespace {
@@ -145,10 +145,14 @@ TEST_F(SurvivalEndingTest, AFailedUploadCanBeRepeatedOrGivenUpAndNeverCostsTheRe
     player().loggedIn = true;
     player().facebookId = "42";
     playAtTopSpeed();
+    // The run ends under the notice of its first ticket, which must not hold the box's buttons for good.
+    holdOutFor(120);
+    field().enemyCount = 2 * rules::kEnemyLimit;
     getOverrun();
+    ASSERT_GT(player().notificationCount, 0);
     game.shot("survival_sending");
     game.waitFor("ToastBox");
-    game.wait(0.4f);
+    game.wait(5);
     game.shot("survival_upload_failed");
     pressCaption("retry_c");
     game.wait(0.4f);
