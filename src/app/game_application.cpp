@@ -5,6 +5,7 @@
 #include "app/screen.h"
 #include "battle/menu_layer.h"
 #include "shop/shop_scene.h"
+#include "minigame/mini_game_scene.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,9 @@ bool pauseRunningBattle() {
     return true;
 }
 
-void pauseRunningPuzzle() {}
+void pauseRunningPuzzle() {
+    if (MiniGameScene* puzzle = player().runningMiniGame) puzzle->menuSlotStopCallback();
+}
 
 void refreshOpenShop() {
     if (ShopScene* shop = player().openShop) shop->refreshCubeTime();

@@ -4,6 +4,7 @@
 #include "battle/game_scene.h"
 #include "modes/survival_scene.h"
 #include "shop/shop_scene.h"
+#include "minigame/mini_game_scene.h"
 #include "world/new_soul_scene.h"
 #include "world/scenario_scene.h"
 #include "world/world_scene.h"
@@ -36,7 +37,7 @@ Ref<Scene> sceneFor(LoadingTarget target) {
         case LoadingTarget::WorldTitle: return WorldScene::scene(true);
         case LoadingTarget::WorldMap: return WorldScene::scene(false);
 
-        case LoadingTarget::Puzzle: return nullptr;
+        case LoadingTarget::Puzzle: return MiniGameScene::scene();
     }
     return nullptr;
 }

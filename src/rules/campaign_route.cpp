@@ -29,6 +29,7 @@ constexpr Arrival kRevealsAfterStories[] = {
     {{1, 0}, 3},  {{1, 10}, 5},  {{2, 0}, 7},  {{2, 10}, 9}, {{3, 0}, 11},
     {{4, 0}, 14}, {{4, 10}, 15}, {{5, 0}, 16}, {{6, 0}, 18},
 };
+constexpr Arrival kRevealsAfterPuzzle[] = {{{0, 15}, 2}, {{1, 5}, 4}, {{1, 15}, 6}, {{2, 5}, 8}, {{2, 15}, 10}};
 
 std::optional<int> sceneAt(std::span<const Arrival> arrivals, Stage stage) {
     for (const Arrival& arrival : arrivals) {
@@ -91,6 +92,12 @@ Route routeAfterBonusStage(const Profile& profile) {
 Route routeAfterStory(const Profile& profile, GameMode cameFrom) {
     if (cameFrom < GameMode::BonusSurvival1 || profile.playedStage() != profile.frontier()) return {};
     if (const auto reveal = sceneAt(kRevealsAfterStories, profile.frontier())) return {Route::NewSoul, *reveal};
+    return {};
+}
+
+Route routeAfterBonusPuzzle(const Profile& profile) {
+    const auto reveal = sceneAt(kRevealsAfterPuzzle, profile.frontier());
+    if (reveal && profile.currentStage == profile.reachedStage) return {Route::NewSoul, *reveal};
     return {};
 }
 

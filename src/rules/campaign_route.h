@@ -25,6 +25,9 @@ void advanceFrontier(Profile& profile);
 /// What follows a bonus stage on a survival map.
 [[nodiscard]] Route routeAfterBonusStage(const Profile& profile);
 
+/// What follows a bonus puzzle.
+[[nodiscard]] Route routeAfterBonusPuzzle(const Profile& profile);
+
 /// What follows a chapter's story: a reveal, if the story came after a bonus stage and stands at the frontier.
 [[nodiscard]] Route routeAfterStory(const Profile& profile, GameMode cameFrom);
 

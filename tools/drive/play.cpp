@@ -4,6 +4,8 @@
 #include "drive/bots/campaign_bot.h"
 #include "drive/bots/survival_bot.h"
 #include "modes/survival_scene.h"
+#include "drive/bots/puzzle_bot.h"
+#include "minigame/mini_game_scene.h"
 
 namespace drive {
 namespace {
@@ -14,6 +16,7 @@ constexpr float kThinkingSeconds = 0.2f;
 std::unique_ptr<Bot> botForScene(Driver& driver) {
     if (driver.find<game::GameScene>()) return std::make_unique<CampaignBot>(driver);
     if (driver.find<game::SurvivalScene>()) return std::make_unique<SurvivalBot>(driver);
+    if (driver.find<game::MiniGameScene>()) return std::make_unique<PuzzleBot>(driver);
     return nullptr;
 }
 

@@ -1,0 +1,71 @@
+#include "drive/bots/puzzle_bot.h"
+
+#include <algorithm>
+
+#include "app/player.h"
+#include "minigame/mini_game_scene.h"
+#include "minigame/puzzle_cell.h"
+#include "rules/recipes.h"
+
+namespace drive {
+namespace {
+
+using rules::SoulKind;
+
+constexpr Point kMixButton{320, 53};
+
+/// A free cell for each ingredient of `target`; none when one is missing.
+std::vector<int> gather(SoulKind target, const game::MiniGameScene& puzzle) {
+    std::vector<int> found;
+    for (const SoulKind ingredient : rules::ingredientsOf(target)) {
+        const auto* cell = std::ranges::find_if(puzzle.cells, [&](const game::PuzzleCell* cell) {
+            return cell->kind == ingredient && !cell->isBlocked && std::ranges::count(found, cell->index) == 0;
+        });
+        if (cell == puzzle.cells.end()) return {};
+        found.push_back((*cell)->index);
+    }
+    return found;
+}
+
+int gainOf(SoulKind target) {
+    int gain = rules::puzzleSoulValue(target);
+    for (const SoulKind ingredient : rules::ingredientsOf(target)) gain -= rules::puzzleSoulValue(ingredient);
+    return gain;
+}
+
+}  // namespace
+
+PuzzleBot::PuzzleBot(Driver& driver) : driver(driver), puzzle(driver.find<game::MiniGameScene>()) {}
+
+bool PuzzleBot::isPlaying() const {
+    return puzzle->isRunning() && !puzzle->round.isEnded;
+}
+
+void PuzzleBot::takeTurn() {
+    const game::PuzzleRound& round = puzzle->round;
+    if (round.isPaused) {
+        (void)driver.tryPress(driver.shows("PauseWindow") ? "cancel_s.png" : "cancel.png");
+        return;
+    }
+    if (!round.isStarted || round.offerOpen || round.isChangeMode) return;
+    if (!round.picks.empty()) return driver.tap(*round.picks.back());
+
+    const std::vector<int> mix = bestMix();
+    for (const int cell : mix) driver.tap(*puzzle->cells[cell]);
+    if (!mix.empty()) driver.tap(kMixButton);
+}
+
+std::vector<int> PuzzleBot::bestMix() const {
+    std::vector<int> best;
+    int bestGain = 0;
+    for (SoulKind target = rules::kFirstElementSoul; target < rules::kFirstDarkSoul; ++target) {
+        if (target == rules::kMysterySoul || !rules::isMakable(target, game::player().registeredSouls)) continue;
+        if (std::vector<int> cells = gather(target, *puzzle); !cells.empty() && gainOf(target) > bestGain) {
+            best = std::move(cells);
+            bestGain = gainOf(target);
+        }
+    }
+    return best;
+}
+
+}  // namespace drive
