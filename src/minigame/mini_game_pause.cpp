@@ -5,6 +5,7 @@
 #include "app/ui/intro_panel.h"
 #include "app/ui/pause_window.h"
 #include "battle/campaign_exit.h"
+#include "engine/http.h"
 #include "minigame/mini_game_scene.h"
 
 namespace game {
@@ -35,7 +36,8 @@ void MiniGameScene::menuBackCallback() {
 void MiniGameScene::showTutorial() {
     setPaused(true);
     const auto closed = [this] { menuTutorialBackCallback(); };
-    auto* page = add(make<IntroPanel>("tuto_puzzle.png", texts["puzzle"], texts["puzzle_detail"], closed), {.z = kTopZ});
+    auto* page =
+        add(make<IntroPanel>("tuto_puzzle.png", texts["puzzle"], texts["puzzle_detail"], closed), {.z = kTopZ});
     page->addNote(texts["puzzle_1"], 22, {190, 503}, {345, 84});
     page->addNote(texts["puzzle_2"], 22, {538, 513}, {275, 64});
     page->addNote(texts["puzzle_3"], 22, {773, 63}, {283, 84});

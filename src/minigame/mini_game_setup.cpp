@@ -117,12 +117,15 @@ void MiniGameScene::addClock() {
 }
 
 void MiniGameScene::addChangePopup() {
-    const auto heading = [this](std::string_view key) { return textLabel(texts[key], 35, {.outline = 4, .maxWidth = 920}); };
+    const auto heading = [this](std::string_view key) {
+        return textLabel(texts[key], 35, {.outline = 4, .maxWidth = 920});
+    };
     changePrompt = add(make<ColorLayer>(kBlack, 200, Size{kScreen.width, 60}),
                        {.at = {0, 580}, .z = kOverBoardZ, .visible = false});
     changePrompt->add(heading("select_soul"), {.at = changePrompt->size().center()});
 
     changePopup = add(make<TouchBlocker>(), {.z = kOverBoardZ, .visible = false});
+    changePopup->add(make<NinePatch>("base_4.png", Size{830, 546}), {.at = {480, 295}});
     changePopup->add(heading("select_change"), {.at = {480, 610}});
     auto* menu = changePopup->add(make<Menu>());
     for (rules::SoulKind kind = 0; kind < rules::kChangeableKindCount; ++kind) {

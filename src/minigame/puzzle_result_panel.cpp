@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr Point kAway{1060, 0};
-constexpr Point kInView{640, 0};
+constexpr Point kInView{636, 0};
 constexpr Point kByLeftEnd{0, 0.5f};
 
 Label* addHeading(Node& box, std::string_view text, float fontSize, Point at, Color color = kWhite) {
@@ -30,9 +30,9 @@ void setFigure(Label& label, int value, Size box) {
 PuzzleResultPanel::PuzzleResultPanel(const Texts& texts, std::function<void()> restart, std::function<void()> leave) {
     setPosition(kAway);
     add(make<NinePatch>("base_1.png", Size{310, 580}), {.at = {165, 320}});
-    add(make<Sprite>("puzzle_game.png"), {.at = {135, 555}, .scale = 0.6f});
-    add(textLabel(texts["result"], 35, {.color = Player::getTextColor(2), .outline = 4, .maxWidth = 105}),
-        {.at = {255, 510}});
+    add(make<Sprite>("puzzle_game.png"), {.at = {120, 560}, .scale = 0.58f});
+    add(textLabel(texts["result"], 35, {.color = Player::getTextColor(2), .outline = 4, .maxWidth = 90}),
+        {.at = {262, 540}});
     addBestBox(texts);
     addScoreBox(texts);
     addExperienceBar(texts);
@@ -116,7 +116,7 @@ void PuzzleResultPanel::showLevelBonus(std::string_view text) {
 
 void PuzzleResultPanel::stampRecord(int score) {
     setBest(score);
-    recordStamp = addStamp(*this, "new_record.png", {240, 462});
+    recordStamp = addStamp(*this, "new_record.png", {240, 472});
 }
 
 ExperienceView PuzzleResultPanel::experienceView() const {

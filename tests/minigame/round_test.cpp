@@ -44,7 +44,7 @@ TEST_F(RoundTest, TheCountPaysRewardsKeepsTheRecordAndReachesTheServer) {
     game.wait(2.7f);
     game.shot("puzzle_count");
     waitForButtons();
-    game.wait(1.5f);
+    game.wait(7);
     game.shot("puzzle_result");
 
     const int score = (40000 + 20 + 60 + 170 + 2500 + 550 + 400) * 11 / 10;
@@ -100,7 +100,7 @@ TEST_F(RoundTest, AnOfferLeftStandingEndsTheRoundAndAnEmptyScoreEarnsNothing) {
     EXPECT_TRUE(game.heard("snd_btn_no.mp3"));
     EXPECT_TRUE(round().isEnded);
     press("next");
-    game.waitFor("LoadingScene");
+    game.waitFor("ShopScene");
     EXPECT_EQ(player().gameMode, GameMode::Puzzle);
 }
 
@@ -190,7 +190,7 @@ TEST_F(RoundTest, PausingHidesTheBoardAndHoldsEverything) {
 
     game.press("cancel.png");
     game.press("option_5.png");
-    game.waitFor("LoadingScene");
+    game.waitFor("ShopScene");
     EXPECT_FALSE(player().pausedByMenu);
 }
 
@@ -212,9 +212,19 @@ TEST_F(RoundTest, TheFirstBonusPuzzleIsExplainedAndLeadsBackToTheCampaign) {
     game.shot("puzzle_bonus_result");
     EXPECT_FALSE(shows("retry"));
     press("confirm");
-    game.waitFor("LoadingScene");
+    game.waitFor("WorldScene");
     EXPECT_EQ(player().gameMode, GameMode::Campaign);
     EXPECT_EQ(game.savedProfile().cubes, profile.cubes);
+}
+
+TEST_F(RoundTest, ALaterBonusPuzzleStartsAtOnceAndEndsInAReveal) {
+    profile = profileAt({1, 15});
+    open(GameMode::BonusPuzzle);
+    waitForGo();
+    game.back();
+    game.press("option_5.png");
+    game.waitFor("NewSoulScene");
+    EXPECT_EQ(player().gameMode, GameMode::Campaign);
 }
 
 }  // namespace
