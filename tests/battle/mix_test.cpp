@@ -2,8 +2,10 @@
 #include <set>
 
 #include "app/setting_keys.h"
+#include "app/ui/texts.h"
 #include "battle/upgrade_layer.h"
 #include "tests/battle/arena_test.h"
+#include "world/scenario_scene.h"
 
 namespace game {
 namespace {
@@ -158,6 +160,47 @@ TEST_F(MixTest, TheMysterySoulIsHiddenUntilPossibleAndSometimesComesOutAsAnIngre
     EXPECT_TRUE(outcomes.erase(rules::kMysterySoul));
     EXPECT_FALSE(outcomes.empty());
     EXPECT_TRUE(std::ranges::all_of(outcomes, rules::isUniqueSoul));
+}
+
+TEST_F(MixTest, TheFirstZintarAndTheFirstDragonHoldTheBattleForTheirStoryOnce) {
+    constexpr Point kSummonButton{45, 43};
+    const std::tuple<rules::SoulKind, const char*, const char*> firsts[] = {
+        {45, setting::kZintarStoryShown, "txtdata13"}, {46, setting::kDragonStoryShown, "txtdata14"}};
+    for (const auto& [kind, shownSetting, file] : firsts) {
+        settings().setBool(shownSetting, false);
+        const auto soul = mix(kind);
+        const ScenarioScene* story = game.find<ScenarioScene>();
+        ASSERT_TRUE(story && field->isPaused);
+        game.background();
+        game.foreground();
+
+        const TextList lines(file);
+        for (const std::string& line : lines.all()) {
+            ASSERT_TRUE(game.until([&] { return story->waitsForTap(); }, 5));
+            EXPECT_TRUE(game.showsLabel(line)) << line;
+            game.shot(file);
+            game.tap(kSummonButton);
+        }
+        game.wait(3.1f);
+        EXPECT_FALSE(game.shows("ScenarioScene") || field->isPaused);
+        EXPECT_TRUE(game.heard("snd_map_1.mp3"));
+        EXPECT_EQ(kindsOnField(), Kinds{kind});
+        remove(*soul);
+
+        remove(*mix(kind));
+        EXPECT_FALSE(game.shows("ScenarioScene"));
+    }
+}
+
+TEST_F(MixTest, TheBackKeySkipsAHeldStoryWithoutOpeningThePauseWindow) {
+    settings().setBool(setting::kZintarStoryShown, false);
+    mix(45);
+    ASSERT_TRUE(game.shows("ScenarioScene"));
+    game.back();
+    game.wait(4);
+    EXPECT_FALSE(game.shows("ScenarioScene") || field->isPaused);
+    game.back();
+    EXPECT_TRUE(field->isPaused);
 }
 
 }  // namespace

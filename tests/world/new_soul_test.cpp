@@ -36,8 +36,9 @@ TEST_F(NewSoulTest, EveryRevealShowsItsSoulsUntilATap) {
         EXPECT_EQ(game.shows("ParticleSystem"), rules::isSpecialSoul(index));
         game.shot(formatted("reveal_%02d", index));
         game.tap(kScreenCenter);
-        game.waitFor("LoadingScene", 2);
+        EXPECT_TRUE(director().isChangingScene());
     }
+    game.waitFor("WorldScene", 5);
 }
 
 TEST_F(NewSoulTest, SoulsStandSideBySide) {

@@ -1,8 +1,5 @@
 #include "app/ui/dialogue_box.h"
 #include "app/ui/texts.h"
-#include "battle/field_layer.h"
-#include "battle/menu_layer.h"
-#include "battle/soul.h"
 #include "rules/language.h"
 #include "tests/support/game_test.h"
 #include "world/scenario_scene.h"
@@ -63,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Alone, EveryStoryTest, testing::Values(0, 1, 2, 3, 4, 5
 TEST_P(EveryStoryTest, ShowsEveryLineByTapsAndLeavesForTheWorldMap) {
     openStory(GetParam());
     EXPECT_EQ(readToTheEnd(GetParam()), linesThatWaitForATap(GetParam()));
-    game.waitFor("LoadingScene", 2);
+    game.waitFor("WorldScene", 5);
     EXPECT_EQ(player().gameMode, GameMode::Campaign);
 }
 
@@ -81,7 +78,7 @@ TEST_P(EveryStoryTest, CanBeSkippedInTheMiddleOfEveryEffect) {
         }
         director().setTimeScale(1);
         game.press("hero_up.png");
-        game.waitFor("LoadingScene", 2);
+        EXPECT_TRUE(game.until([this] { return game.shows("LoadingScene"); }, 1));
     }
 }
 
