@@ -10,6 +10,7 @@ namespace {
 constexpr float kBurstSeconds = 3;
 constexpr float kBlinkSeconds = 0.1f;
 constexpr float kFloor = 150;
+constexpr int kBeforeFoam = 1;
 constexpr int kSpecialSoulOpacity = 230;
 
 }  // namespace
@@ -49,7 +50,7 @@ void NewSoulScene::loadGameData() {
 }
 
 void NewSoulScene::addSoul(rules::SoulKind kind, float x) {
-    SoulFigure* soul = add(make<SoulFigure>(kind));
+    SoulFigure* soul = add(make<SoulFigure>(kind), {.z = kBeforeFoam});
     soul->setPosition({x, kFloor + soul->height() / 2});
     soul->attack();
     if (!rules::isSpecialSoul(index)) return;

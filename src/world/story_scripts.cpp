@@ -243,7 +243,7 @@ StoryScript ScenarioScene::scene16Controller() {
         {12, {sound("snd_enemy_dead.mp3"), sideShake(Right)}},
         {13, {settle(Right)}},
         {14, {whiteFlash(), sound("snd_long_click.mp3"), tremble(Background, {0, 10}), tremble(Right, {6, 0}),
-              fadeAway(Right, 5), smoke()}},
+              fadeAway(Right, 5), escapingSouls()}},
         {15, {sceneChange("scene16_2.jpg", {4, 3, 2}, {settle(Background), removeProp()})},
              {music(kMerryTune), settle(Right)}},
         {30, {sceneChange(kCityByNight)}, {music(kQuietTune)}},

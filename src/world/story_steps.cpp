@@ -218,7 +218,7 @@ StoryStep stardust() {
     }};
 }
 
-StoryStep smoke() {
+StoryStep escapingSouls() {
     return {[](ScenarioScene& scene) {
         auto settings = ParticleSettings::load("Upsidedown.plist");
         settings.startColor.value = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 200 / 255.0f};

@@ -81,8 +81,8 @@ StoryStep sparkStorm();
 StoryStep sparkBurst();
 /// What is left of the left speaker.
 StoryStep stardust();
-/// Rises from the right speaker until it fills the screen.
-StoryStep smoke();
+/// They stream from the right speaker until they fill the screen.
+StoryStep escapingSouls();
 StoryStep floatingBook();
 StoryStep removeProp();
 StoryStep fadeProp();

@@ -104,10 +104,10 @@ TEST_F(StoryTest, TypesThreeWholeCharactersAtATime) {
     openStory(kMeeting);
     Typewriter* label = story()->add(make<Typewriter>(40));
     bool isTyped = false;
-    label->type("a\xC3\xA9\xEA\xB0\x80\xF0\x9F\x94\xA5" "bcd", [&] { isTyped = true; });
+    label->type("a\xC3\xA9\xEA\xB0\x80\xF0\x90\x90\x80" "bcd", [&] { isTyped = true; });
     EXPECT_EQ(label->text(), "a\xC3\xA9\xEA\xB0\x80");
     game.wait(0.1f);
-    EXPECT_EQ(label->text(), "a\xC3\xA9\xEA\xB0\x80\xF0\x9F\x94\xA5" "bc");
+    EXPECT_EQ(label->text(), "a\xC3\xA9\xEA\xB0\x80\xF0\x90\x90\x80" "bc");
     EXPECT_FALSE(isTyped);
     game.wait(0.1f);
     EXPECT_TRUE(isTyped);
