@@ -153,6 +153,17 @@ TEST_F(RoundTest, ARestartCostsACubeAndKeepsNoItemOfTheRoundBefore) {
     EXPECT_FALSE(game.showsPicture("new_record.png"));
 }
 
+TEST_F(RoundTest, AFullyGrownHeroScoresTopSoulsAndGainsNoMoreExperience) {
+    profile = profileAt({5, 0}, rules::kMaxHeroLevel);
+    profile.heroStats.fill(rules::kMaxHeroStatLevel);
+    profile.registeredSouls.fill(true);
+    open();
+    ASSERT_TRUE(drive::play(game, 400));
+    waitForButtons();
+    EXPECT_FALSE(round().topSoulRecord.empty());
+    EXPECT_EQ(game.savedProfile().heroXp, profile.heroXp);
+}
+
 TEST_F(RoundTest, AFailedUploadAsksALoggedInPlayerAndLosesNoReward) {
     start({39});
     player().loggedIn = true;

@@ -27,7 +27,10 @@ std::vector<int> gather(SoulKind target, const game::MiniGameScene& puzzle) {
     return found;
 }
 
+/// Producers and crossed souls clog the board long before they lead anywhere, so they are the last resort.
 int gainOf(SoulKind target) {
+    const bool isCrossed = target >= rules::elementSoul(0, 3) && target < rules::elementSoul(0, 4);
+    if (isCrossed || rules::isUniqueSoul(target)) return 1;
     int gain = rules::puzzleSoulValue(target);
     for (const SoulKind ingredient : rules::ingredientsOf(target)) gain -= rules::puzzleSoulValue(ingredient);
     return gain;
