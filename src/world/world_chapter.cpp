@@ -54,7 +54,7 @@ void WorldScene::addChapterHeading() {
     chapterLayer->add(make<ColorLayer>(kBlack, 0, Size{960, 80}), {.at = {0, 560}})->run(fadeTo(0.5f, 180));
     if (!isEndless) {
         chapterLayer->add(berlinBlackLabel(formatted("Chapter %d", shownChapter + 1)),
-                          {.at = {350, 603}, .scale = 0.8f, .color = color});
+                          {.at = {350, 600}, .scale = 0.8f, .color = color});
     }
     const TextStyle style{.color = color, .outline = 4, .outlineColor = isEndless ? kWhite : kBlack, .maxWidth = 230};
     chapterLayer->add(textLabel(texts[formatted("chapter%d", shownChapter)], 48, style),

@@ -67,6 +67,7 @@ void WorldScene::addGateStrip() {
     if (titleMode || chapterViewOpened) selectedGate = firstOpen;
     selectedGate = std::clamp(selectedGate, 0, gateCount - 1);
 
+    chapterLayer->add(make<Sprite>("main_mist.png"), {.anchor = {0, 0}, .opacity = 0})->run(fadeIn(0.5f));
     gateStrip = chapterLayer->add(make<Node>(), {.at = {rules::stripXOf(selectedGate), 0}, .opacity = 0});
     gateStrip->run(fadeIn(0.5f));
     for (int gate = 0; gate < gateCount; ++gate) {

@@ -87,7 +87,8 @@ void WorldScene::menuStartPuzzleCallback() {
 void WorldScene::createHero() {
     frames().addSheet("heros.plist");
     const HeroCarousel::Handlers handlers{.select = [this](int hero) { doneSelectHero(hero); }};
-    auto* carousel = openWindow()->add(make<HeroCarousel>(rules::HeroPandarin, handlers));
+    openWindow()->add(make<ColorLayer>(Color{28, 21, 49}, 0))->run(fadeTo(0.5f, 190));
+    auto* carousel = window->add(make<HeroCarousel>(rules::HeroPandarin, handlers));
     carousel->menu->add(imageButton("cancel.png", [this] { menuHeroBackCallback(); }),
                         {.at = {900, 580}, .scale = 1.2f});
 }

@@ -80,11 +80,11 @@ void WorldScene::menuConfigCallback() {
             // The host may take a while to flip its switch, so the look flips by itself.
             if (option.isOn) showSwitch(button, *caption, button.color() != kWhite);
         };
-        auto* button = menu->add(imageButton(option.picture, unlessLocked(choose)), {.at = place});
+        auto* button = menu->add(imageButton(option.picture, unlessLocked(choose)), {.at = place - Point{0, 12}});
         if (option.isOn) showSwitch(*button, *caption, option.isOn());
     }
 
-    menu->add(captionButton("hero_up.png", texts["reset"], 30, {.color = Player::getTextColor(0), .outline = 2},
+    menu->add(captionButton("hero_up.png", texts["reset"], 38, {.color = Player::getTextColor(0), .outline = 2},
                             unlessLocked([this] { menuSlotDeleteCallback(); })),
               {.at = {670, 110}, .scale = 0.7f});
 }
