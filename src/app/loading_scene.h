@@ -19,6 +19,8 @@ public:
 
     explicit LoadingScene(LoadingTarget target);
 
+    const LoadingTarget target;
+
 private:
     void buildScreen();
     void startUpload();
@@ -28,7 +30,6 @@ private:
     void showPercent(int percent);
     void nextScene();
 
-    LoadingTarget target;
     int loadedCount = 0;
     bool loadingDone = false;
     bool uploadDone = false;

@@ -141,7 +141,7 @@ void WorldScene::wakeReachedLand() {
         ParticleSettings flames = ParticleSettings::load("phoenix.plist");
         flames.count = 100;
         flames.grouped = true;
-        phoenix = mapLayer->add(make<ParticleSystem>(flames), {.at = kEndlessGate});
+        phoenix = mapLayer->add(make<ParticleSystem>(flames), {.at = kEndlessGate, .scale = 0.3f});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/world_map.h"
 
+#include "drive/monkey.h"
 #include "tests/world/world_test.h"
 
 namespace game {
@@ -50,7 +51,7 @@ TEST_F(WorldMapTest, ANewPlayerGetsFromThePrivacyQuestionToTheFirstGate) {
     game.wait(0.6f);
     EXPECT_EQ(middleGate(), "1-1");
     game.tap(kMiddleTile);
-    game.waitFor("TutorialFieldLayer");
+    EXPECT_TRUE(isLoading(LoadingTarget::Tutorial));
 }
 
 TEST_F(WorldMapTest, TheHeroesTurnBothWaysAndCancellingSavesNothing) {
@@ -249,6 +250,19 @@ TEST_F(WorldMapTest, TheBackKeyEndsTheGameOnlyAfterAYes) {
     game.back();
     game.wait(1);
     EXPECT_TRUE(game.hasEnded());
+}
+
+TEST_F(WorldMapTest, RandomTouchesNeverOpenTwoViewsAtOnce) {
+    for (int round = 0; round < 16; ++round) {
+        game.options.seed = round;
+        openChapter(profileAt({rules::kGateChapter, 3}), {round % 8, 0});
+        while (game.elapsed() < 60 && game.shows("WorldScene")) {
+            const int views = game.showsPicture("main_title.png") + game.showsPicture("main_mist.png") +
+                              game.shows("SaveCard") + shows("reset") + game.showsPicture("bar_down.png");
+            ASSERT_LE(views, 1) << "round " << round << ": " << game.describeScreen();
+            drive::monkey(game, 0.01f);
+        }
+    }
 }
 
 TEST(WorldMapRules, AStripHalfWayBetweenTwoGatesSettlesTowardsZero) {

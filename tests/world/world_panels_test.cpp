@@ -76,7 +76,7 @@ TEST_F(WorldPanelsTest, TheSettingsLeadToTheTutorial) {
     choose("settings");
     press("help.png");
     EXPECT_EQ(player().gameMode, GameMode::Tutorial);
-    game.waitFor("TutorialFieldLayer");
+    EXPECT_TRUE(isLoading(LoadingTarget::Tutorial));
 }
 
 TEST_F(WorldPanelsTest, AnOutdatedGameOffersTheStoreAndTheLinksOpenTheirPages) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/loading_scene.h"
 #include "app/setting_keys.h"
 #include "tests/app/app_test.h"
 
@@ -50,6 +51,11 @@ protected:
     void openModes() {
         game.pressText("Guest");
         game.wait(0.6f);
+    }
+
+    bool isLoading(LoadingTarget target) const {
+        const LoadingScene* loading = game.find<LoadingScene>();
+        return loading && loading->target == target;
     }
 
     /// The label that stands at that point; empty when there is none.
