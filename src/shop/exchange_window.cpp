@@ -2,6 +2,7 @@
 
 #include "app/screen.h"
 #include "shop/shop_scene.h"
+#include "shop/shop_widgets.h"
 
 namespace game {
 namespace {
@@ -12,16 +13,6 @@ Ref<Node> offerCard(std::string_view picture, int amount) {
     display->add(make<Sprite>(picture), {.at = {72.5f, 80}});
     fitInto(*display->add(berlinBlackLabel(formatted("x%d", amount)), {.at = {72.5f, 30}}), {135, 35});
     return card;
-}
-
-Ref<Button> offerButton(std::string_view caption, int gems, ButtonHandler handler) {
-    auto button = imageButton("hero_up.png", std::move(handler));
-    forEachLook(*button, [&](Node& look) {
-        look.add(textLabel(caption, 25, {.outline = 3, .maxWidth = 130}), {.at = {70.5f, 47}});
-        look.add(make<Sprite>("gem.png"), {.at = {30, 18}, .scale = 0.6f});
-        fitInto(*look.add(berlinBlackLabel(std::to_string(gems)), {.at = {123, 21}, .anchor = {1, 0.5f}}), {88, 35});
-    });
-    return button;
 }
 
 }  // namespace
@@ -44,7 +35,7 @@ ExchangeWindow::ExchangeWindow(const rules::GemPackages& packages, std::string_v
             onChosen(package);
         };
         add(offerCard(picture, package.amount), {.at = {x, 300}});
-        menu->add(offerButton(caption, package.gems, choose), {.at = {x, 230}});
+        menu->add(priceButton(caption, "gem.png", 0.6f, package.gems, choose), {.at = {x, 230}});
         x += 156;
     }
 }

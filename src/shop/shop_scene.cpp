@@ -3,6 +3,7 @@
 
 #include "app/screen.h"
 #include "app/ui/clip_layer.h"
+#include "shop/shop_hero_layer.h"
 #include "shop/shop_item_layer.h"
 #include "shop/shop_soul_layer.h"
 #include "shop/shop_widgets.h"
@@ -30,10 +31,6 @@ constexpr int kIdleTabOpacity = 70;
 
 constexpr int indexOf(ShopTab tab) {
     return static_cast<int>(tab);
-}
-
-Ref<Layer> makeHeroTab(ShopScene& /*shop*/) {
-    return make<Layer>();
 }
 
 }  // namespace
@@ -90,7 +87,7 @@ void ShopScene::addTopBar() {
 void ShopScene::addTabs() {
     const Placement hidden{.visible = false};
     itemTab = add(make<ShopItemLayer>(*this), hidden);
-    tabLayers = {itemTab, add(makeHeroTab(*this), hidden), add(make<ShopSoulLayer>(*this), hidden),
+    tabLayers = {itemTab, add(make<ShopHeroLayer>(*this), hidden), add(make<ShopSoulLayer>(*this), hidden),
                  add(make<ClipLayer>(kBlack, 0, Rect{0, 0, 960, 500}), hidden)};
     soulChart = tabLayers[indexOf(ShopTab::SoulChart)]->add(make<SoulTreeLayer>(*this));
 }

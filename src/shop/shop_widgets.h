@@ -9,6 +9,10 @@ namespace game {
 /// The question mark that spins every few seconds.
 [[nodiscard]] Ref<Button> helpButton(ButtonHandler handler);
 
+/// A small button with a caption over a price and the icon of its currency.
+[[nodiscard]] Ref<Button> priceButton(std::string_view caption, std::string_view icon, float iconScale, int price,
+                                      ButtonHandler handler);
+
 /// The chime of anything bought.
 void playPurchase();
 
