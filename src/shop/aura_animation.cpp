@@ -3,6 +3,7 @@
 #include "app/net/async_http_request.h"
 #include "app/screen.h"
 #include "app/ui/result_widgets.h"
+#include "shop/aura_widgets.h"
 
 namespace game {
 namespace {
@@ -69,7 +70,7 @@ void AuraAnimation::showTitle(std::string_view text) {
 void AuraAnimation::showCircle(rules::AuraId aura) {
     showPicture(formatted("circle_%d.png", rules::auraGradeOf(aura)), 170);
     circle->setScale(0.4f, 0.44f);
-    circle->setColor(Player::getAuraColor(rules::auraTypeOf(aura)));
+    circle->setColor(shopAuraColor(rules::auraTypeOf(aura)));
 }
 
 void AuraAnimation::showPicture(std::string_view picture, float y) {

@@ -49,7 +49,7 @@ constexpr int kAnalyticsItemPrize = 1234;
 void circleAnimation(Sprite& circle, const Card& card) {
     const int grade = card.leastGrade + randomBelow(card.bestGrade - card.leastGrade + 1);
     circle.setPicture(formatted("circle_%d.png", grade));
-    circle.setColor(Player::getAuraColor(randomBelow(rules::kAuraTypeCount)));
+    circle.setColor(shopAuraColor(randomBelow(rules::kAuraTypeCount)));
 }
 
 /// Two circles take turns, and each changes while it can't be seen.

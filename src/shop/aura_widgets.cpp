@@ -14,18 +14,22 @@ constexpr Size kViewSize{422, 110};
 
 }  // namespace
 
+Color shopAuraColor(int type) {
+    return type == rules::AuraMana ? Color{104, 136, 255} : Player::getAuraColor(type);
+}
+
 void addCircle(Node& box, rules::AuraId aura) {
     box.removeChild(kCircleTag);
     box.removeChild(kGradeTag);
     if (!rules::isAura(aura)) return;
 
     const int grade = rules::auraGradeOf(aura);
-    const Color color = Player::getAuraColor(rules::auraTypeOf(aura));
+    const Color color = shopAuraColor(rules::auraTypeOf(aura));
     auto* circle =
         box.add(make<Sprite>(formatted("circle_%ds.png", grade)), {.at = {50, 50}, .tag = kCircleTag, .color = color});
     scaleToWidth(*circle, 0.9f * box.width());
     auto* letter = box.add(berlinBlackLabel(rules::auraGradeLetter(grade)),
-                           {.at = {100, 0}, .anchor = {1, 0}, .tag = kGradeTag, .color = color});
+                           {.at = {100, 0}, .anchor = {1, 0}, .z = 2, .tag = kGradeTag, .color = color});
     scaleToHeight(*letter, 40);
 }
 
@@ -33,7 +37,7 @@ Ref<TextLabel> auraTitle(const Texts& texts, rules::AuraId aura, float fontSize,
     const int type = rules::auraTypeOf(aura);
     const std::string title = formatted("%s[%s%s]", texts[formatted("circle_%d", type)],
                                         rules::auraGradeLetter(rules::auraGradeOf(aura)), texts["grade"]);
-    return textLabel(title, fontSize, {.color = Player::getAuraColor(type), .outline = 3, .maxWidth = maxWidth});
+    return textLabel(title, fontSize, {.color = shopAuraColor(type), .outline = 3, .maxWidth = maxWidth});
 }
 
 void hopIfTicketsSuffice(Node& button, float height) {

@@ -10,6 +10,9 @@
 
 namespace game {
 
+/// The colour of an aura type, except that mana's deep blue is lightened: it would be lost on the dark boxes.
+[[nodiscard]] Color shopAuraColor(int type);
+
 /// Draws an aura on an "item_box.png", in place of any that it showed. What is no aura leaves the box empty.
 void addCircle(Node& box, rules::AuraId aura);
 

@@ -21,7 +21,7 @@ ModeIndex modeIndex() {
 HeroStatRow::HeroStatRow(rules::HeroStat stat, const Texts& texts, ButtonHandler buy) : stat(stat), texts(texts) {
     button = add(imageButton("hero_up.png", std::move(buy)), {.at = {77.5f, 0}, .z = 1});
     forEachLook(*button, [&](Node& look) {
-        look.add(textLabel(texts[nameKey()], 24, {.color = Player::getTextColor(4), .outline = 3, .maxWidth = 124}),
+        look.add(textLabel(texts[nameKey()], 24, {.color = Player::getTextColor(4), .outline = 3, .maxWidth = 118}),
                  {.at = {70.5f, 47}});
         look.add(make<Sprite>("gold.png"), {.at = {25, 18}, .scale = 0.8f});
         look.add(berlinBlackLabel(""), {.at = {130, 21}, .anchor = {1, 0.5f}, .tag = kPriceTag});

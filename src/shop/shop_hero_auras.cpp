@@ -20,6 +20,13 @@ void addMark(Node& box) {
             {.at = kBoxMiddle, .scale = kMarkScale, .z = 1, .tag = kMarkTag, .visible = false});
 }
 
+/// Says that its aura is the selected one.
+void dropMark(Node& box) {
+    Node* mark = box.child(kMarkTag);
+    mark->setVisible(true);
+    dropMarker(*mark, kBoxMiddle, 1, kMarkScale);
+}
+
 /// Says that the selected aura may go there.
 void blinkMark(Node& box) {
     box.child(kMarkTag)->run(forever(sequence(show(), wait(0.4f), hide(), wait(0.4f))));
@@ -67,7 +74,6 @@ void ShopHeroLayer::addSlots() {
 void ShopHeroLayer::addInventory() {
     inventory = auraPanel->add(make<AuraStrip>(rules::kAuraBoxCount), {.at = {4, 210}});
     for (Sprite* box : inventory->boxes) addMark(*box);
-    inventoryCursor = inventory->view->content()->add(make<Sprite>("soul_st.png"), {.visible = false});
     inventory->view->onScroll = [this] { inventoryScrolled(); };
 
     leftArrow = auraPanel->add(make<Sprite>("item_sam.png"), {.at = {0, 265}, .z = 10, .visible = false});
@@ -158,9 +164,7 @@ void ShopHeroLayer::clickedButtonAtIndex(ToastBox& /*box*/, int index) {
 void ShopHeroLayer::selectSlot(int slot) {
     clearSelection();
     selectedSlot = slot;
-    Node* mark = slots[slot]->child(kMarkTag);
-    mark->setVisible(true);
-    dropMarker(*mark, kBoxMiddle, 1, kMarkScale);
+    dropMark(*slots[slot]);
     for (Sprite* box : inventory->boxes) blinkMark(*box);
     showAuraDetailPopup(player().auraSlots[slot]);
 }
@@ -168,9 +172,7 @@ void ShopHeroLayer::selectSlot(int slot) {
 void ShopHeroLayer::selectBox(int box) {
     clearSelection();
     selectedBox = box;
-    const Sprite& chosen = *inventory->boxes[box];
-    inventoryCursor->setVisible(true);
-    dropMarker(*inventoryCursor, chosen.position(), kMarkScale, kMarkScale * chosen.scale());
+    dropMark(*inventory->boxes[box]);
     for (int slot = 0; slot < rules::kAuraSlotCount; ++slot) {
         if (player().auraSlots[slot] != rules::kLockedAuraSlot) blinkMark(*slots[slot]);
     }
@@ -186,18 +188,17 @@ void ShopHeroLayer::exchange(int slot, int box) {
 
 void ShopHeroLayer::clearSelection() {
     selectedSlot = selectedBox = pressedBox = std::nullopt;
-    inventoryCursor->setVisible(false);
     for (Button* slot : slots) hideMark(*slot);
     for (Sprite* box : inventory->boxes) hideMark(*box);
     if (!detailPopup) return;
     std::exchange(detailPopup, nullptr)->removeFromParent();
-    statRows[rules::HeroStatAura]->setEnabled(true);
+    statRows[rules::HeroStatAura]->setVisible(true);
 }
 
 void ShopHeroLayer::showAuraDetailPopup(rules::AuraId aura) {
-    // It lies over that row.
-    statRows[rules::HeroStatAura]->setEnabled(false);
-    detailPopup = auraPanel->add(make<NinePatch>("base_1.png", Size{442, 80}), {.at = {221, 180}, .z = 10});
+    // It takes the place of that row.
+    statRows[rules::HeroStatAura]->setVisible(false);
+    detailPopup = auraPanel->add(make<NinePatch>("base_1.png", Size{442, 80}), {.at = {221, 165}, .z = 10});
     detailPopup->add(auraTitle(shop.texts, aura, 28, 418), {.at = {12, 55}, .anchor = {0, 0.5f}});
     detailPopup->add(textLabel(effectText(shop.texts, aura), 22, {.color = kBlack, .maxWidth = 418}),
                      {.at = {12, 22}, .anchor = {0, 0.5f}});

@@ -75,7 +75,6 @@ private:
     Menu* workshopMenu = nullptr;
     Button* makeButton = nullptr;
     AuraStrip* inventory = nullptr;
-    Sprite* inventoryCursor = nullptr;
     Sprite* leftArrow = nullptr;
     Sprite* rightArrow = nullptr;
     Node* detailPopup = nullptr;

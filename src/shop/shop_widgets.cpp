@@ -14,7 +14,7 @@ Ref<Button> priceButton(std::string_view caption, std::string_view icon, float i
                         ButtonHandler handler) {
     auto button = imageButton("hero_up.png", std::move(handler));
     forEachLook(*button, [&](Node& look) {
-        look.add(textLabel(caption, 25, {.outline = 3, .maxWidth = 124}), {.at = {70.5f, 47}});
+        look.add(textLabel(caption, 25, {.outline = 3, .maxWidth = 118}), {.at = {70.5f, 47}});
         look.add(make<Sprite>(icon), {.at = {27, 18}, .scale = iconScale});
         fitInto(*look.add(berlinBlackLabel(std::to_string(price)), {.at = {126, 21}, .anchor = {1, 0.5f}}), {84, 35});
     });
