@@ -27,7 +27,7 @@ struct Screenshot {
     std::vector<Color> pixels;
 
     /// From the bottom left, like everything else.
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>((height - 1 - y) * width + x)]; }
+    Color at(int x, int y) const { return pixels[(height - 1 - y) * width + x]; }
     [[nodiscard]] bool savePng(const std::string& path) const;
 };
 

@@ -99,7 +99,7 @@ public:
     }
 
     Glyph glyph(char32_t character, Raster raster) override {
-        const auto [entry, isNew] = glyphs_.try_emplace({character, raster});
+        const auto [entry, isNew] = glyphs_.try_emplace({character, raster.size, raster.outline});
         if (VectorFont* owner = find(character).owner; isNew && owner)
             entry->second = owner->rasterise(character, raster);
         return entry->second;
@@ -174,7 +174,7 @@ private:
     TTF_Font* drawing_;
     std::unordered_map<char32_t, Character> characters_;
     std::unordered_map<char32_t, float> kernings_;
-    std::map<std::pair<char32_t, Raster>, Glyph> glyphs_;
+    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Raster {
     int size = 0;     ///< The font size in pixels.
     int outline = 0;  ///< In pixels; other than 0, it asks for the outline alone.
 
-    auto operator<=>(const Raster&) const = default;
+    bool operator==(const Raster&) const = default;
 };
 
 class Font {

@@ -30,7 +30,7 @@ Action scatterTiles(float seconds, Tiles way, Grid grid, int seed) {
     std::ranges::shuffle(*turns, std::minstd_rand(static_cast<unsigned>(seed)));
 
     return tiles(seconds, way, grid, [=](const GridCell& cell, float gone) {
-        const int turn = (*turns)[static_cast<std::size_t>(cell.row * grid.columns + cell.column)];
+        const int turn = (*turns)[cell.row * grid.columns + cell.column];
         return static_cast<float>(turn) < gone * static_cast<float>(count) ? 0.0f : 1.0f;
     });
 }
