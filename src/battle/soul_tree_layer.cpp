@@ -197,7 +197,7 @@ void SoulTreeLayer::showState(SoulKind kind, const Entry& entry) const {
 }
 
 bool SoulTreeLayer::isCovered() const {
-    return detailLayer || (use == SoulTreeUse::Shop && screen().child(kCoveringPopupTag));
+    return detailLayer || (use == SoulTreeUse::Shop && screen().child(SoulChartShop::kPopupTag));
 }
 
 void SoulTreeLayer::menuBackCallback() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/ui/soul_chart_shop.h"
 #include "app/ui/texts.h"
 #include "rules/soul_chart.h"
 
@@ -18,27 +19,9 @@ class SoulFigure;
 
 enum class SoulTreeUse { Battle, Shop, Puzzle };
 
-/// What the chart needs of the shop that it is a tab of.
-class SoulChartShop {
-public:
-    /// Both tell the player that the price is too high.
-    virtual void needGem() = 0;
-    virtual void needGold() = 0;
-    /// Takes the gold from the profile, and shows what is left.
-    virtual void consumeGold(int amount) = 0;
-    virtual void refreshGems() = 0;
-    virtual void warningMessage(std::string_view text) = 0;
-
-protected:
-    ~SoulChartShop() = default;
-};
-
 /// Its pop-ups go to its parent's parent: the battle's scene, or the shop around its clipping layer.
 class SoulTreeLayer : public Layer {
 public:
-    /// While that screen has a child with this tag, the chart takes no touches.
-    static constexpr int kCoveringPopupTag = 300;
-
     /// Over a paused battle, as a child of its controls.
     explicit SoulTreeLayer(FieldLayer& field);
     explicit SoulTreeLayer(SoulChartShop& shop);

@@ -26,7 +26,7 @@ constexpr int heroKindOf(int heroId) {
 [[nodiscard]] float heroSkillRadiusAt(int heroKind, int heroLevel);
 [[nodiscard]] int heroSkillDamageAt(int heroLevel);
 [[nodiscard]] int heroShotDamageAt(int heroLevel);
-/// Damage per second.
+/// Damage in a sixtieth of a second.
 [[nodiscard]] float heroAuraDamageAt(int heroLevel);
 
 [[nodiscard]] float heroRangeAt(int auraLevel);

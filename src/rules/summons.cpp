@@ -6,7 +6,7 @@ namespace rules {
 namespace {
 
 // By line, price class and stage.
-constexpr int kManaCosts[6][3][4] = {
+constexpr int kSpawnManaCosts[6][3][4] = {
     {{23, 40, 70, 115}, {20, 35, 60, 100}, {17, 30, 52, 85}},   // critical
     {{26, 45, 80, 130}, {23, 40, 70, 115}, {20, 35, 60, 100}},  // combo
     {{28, 48, 85, 140}, {25, 43, 75, 125}, {22, 38, 67, 110}},  // splash
@@ -18,7 +18,7 @@ constexpr int kManaCosts[6][3][4] = {
 }  // namespace
 
 int manaCost(int line, int spawnClass, int stage) {
-    return kManaCosts[line][spawnClass][stage];
+    return kSpawnManaCosts[line][spawnClass][stage];
 }
 
 std::optional<SummonOffer> summonOffer(const Profile& profile, int button) {

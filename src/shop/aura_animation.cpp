@@ -21,17 +21,14 @@ AuraAnimation::AuraAnimation(Script script) : script(std::move(script)) {
     title = add(textLabel(this->script.title, 50, {.outline = 4}), {.at = {480, 510}});
     addShowcase();
     whiteLayer = add(make<ColorLayer>(kWhite, 0), {.z = 10});
-    if (this->script.isSkippable) after(kGraceSeconds, [this] { stopAllowed = true; });
+    if (this->script.isSkippable) after(kGraceSeconds, [this] { enableStopAnimation(); });
 
-    if (!player().loggedIn) {
+    if (player().loggedIn) {
+        whiteLayer->run(fadeIn(kWhiteningSeconds));
+        uploadProfile(player().facebookId, this, [this](const HttpResponse& reply) { onRequestDataCompleted(reply); });
+    } else {
         settle();
-        return;
     }
-    whiteLayer->run(fadeIn(kWhiteningSeconds));
-    uploadProfile(player().facebookId, this, [this](const HttpResponse& response) {
-        if (payloadOf(response)) player().uploadPending = false;
-        settle();
-    });
 }
 
 void AuraAnimation::addShowcase() {
@@ -41,6 +38,11 @@ void AuraAnimation::addShowcase() {
     circle->run(forever(sequence(scaleTo(0.05f, 0.5f, 0), rotateBy(0, 180), scaleTo(0.05f, 0.5f, 0.55f))));
     particles = frame->add(make<ParticleSystem>(ParticleSettings::load("Upsidedown.plist")),
                            {.at = kShowcaseMiddle, .scale = 1.5f, .z = 10});
+}
+
+void AuraAnimation::onRequestDataCompleted(const HttpResponse& response) {
+    if (payloadOf(response)) player().uploadPending = false;
+    settle();
 }
 
 void AuraAnimation::settle() {
@@ -60,7 +62,7 @@ void AuraAnimation::showResult() {
     circle->setRotation(0);
     seedRandom(unixTime());
     script.reveal(*this);
-    after(kGraceSeconds, [this] { phase = Phase::Closable; });
+    after(kGraceSeconds, [this] { setClosePossible(); });
 }
 
 void AuraAnimation::showTitle(std::string_view text) {
@@ -80,8 +82,15 @@ void AuraAnimation::showPicture(std::string_view picture, float y) {
 }
 
 void AuraAnimation::touchEnded(const Touch& /*touch*/) {
-    if (phase == Phase::Whitening && stopAllowed) return showResult();
-    if (phase != Phase::Closable) return;
+    if (phase == Phase::Whitening) return menuStopAuraAnimation();
+    if (phase == Phase::Closable) menuTmpBackCallback();
+}
+
+void AuraAnimation::menuStopAuraAnimation() {
+    if (stopAllowed) showResult();
+}
+
+void AuraAnimation::menuTmpBackCallback() {
     player().inputLocked = false;
     removeFromParent();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/ui/touch_blocker.h"
+#include "engine/http.h"
 #include "rules/stats.h"
 
 namespace game {
@@ -35,8 +36,13 @@ public:
 
 private:
     void addShowcase();
+    void onRequestDataCompleted(const HttpResponse& response);
     void settle();
+    void enableStopAnimation() { stopAllowed = true; }
+    void menuStopAuraAnimation();
     void showResult();
+    void setClosePossible() { phase = Phase::Closable; }
+    void menuTmpBackCallback();
 
     Script script;
     TextLabel* title = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/screen.h"
 #include "shop/aura_widgets.h"
+#include "shop/shop_widgets.h"
 
 namespace game {
 
@@ -14,12 +15,13 @@ AuraPicker::AuraPicker(std::vector<int> inventoryBoxes, Answer answer)
         addCircle(*strip->boxes[i], player().auraInventory[candidates[i]]);
     strip->view->setTouchPriority(touchPriority());
     strip->view->onScroll = [this] { pressedBox.reset(); };
+    add(make<Menu>())
+        ->add(imageButton("cancel_s.png", [this] { menuMixAuraSelectedConfirmCallback(); }), {.at = {701, 395}});
+}
 
-    const auto cancel = [this] {
-        playEffectIfEnabled("snd_btn_click2.mp3");
-        close(std::nullopt);
-    };
-    add(make<Menu>())->add(imageButton("cancel_s.png", cancel), {.at = {701, 395}});
+void AuraPicker::menuMixAuraSelectedConfirmCallback() {
+    playSelection();
+    close(std::nullopt);
 }
 
 void AuraPicker::touchBegan(const Touch& touch) {

@@ -22,6 +22,8 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
+    /// The close button.
+    void menuMixAuraSelectedConfirmCallback();
     void close(std::optional<int> box);
 
     const std::vector<int> candidates;

@@ -22,11 +22,7 @@ ExchangeWindow::ExchangeWindow(const rules::GemPackages& packages, std::string_v
     : TouchBlocker(kDim, ShopScene::kOverlayPriority) {
     player().inputLocked = true;
     auto* menu = add(make<Menu>(ShopScene::kOverlayPriority), {.z = 1});
-    const auto cancel = [this] {
-        playClick();
-        close();
-    };
-    menu->add(imageButton("cancel.png", cancel), {.at = {910, 590}, .scale = 1.2f});
+    menu->add(imageButton("cancel.png", [this] { menuToastBackCallback(); }), {.at = {910, 590}, .scale = 1.2f});
 
     int x = 90;
     for (const rules::GemPackage package : packages) {
@@ -38,6 +34,11 @@ ExchangeWindow::ExchangeWindow(const rules::GemPackages& packages, std::string_v
         menu->add(priceButton(caption, "gem.png", 0.6f, package.gems, choose), {.at = {x, 230}});
         x += 156;
     }
+}
+
+void ExchangeWindow::menuToastBackCallback() {
+    playClick();
+    close();
 }
 
 void ExchangeWindow::close() {

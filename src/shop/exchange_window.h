@@ -17,6 +17,7 @@ public:
                    const Choice& onChosen);
 
 private:
+    void menuToastBackCallback();
     void close();
 };
 

@@ -18,10 +18,19 @@ ModeIndex modeIndex() {
     return player().gameMode > GameMode::Campaign ? ModeSurvival : ModeCampaign;
 }
 
+std::string heroStatNameKey(rules::HeroStat stat) {
+    switch (stat) {
+        case rules::HeroStatAura: return modeIndex() == ModePuzzle ? "aura_up_2" : "aura_up";
+        case rules::HeroStatMana: return modeIndex() == ModeCampaign ? "mana_up_0" : "mana_up_2";
+        default: return formatted("charge_up_%d", static_cast<int>(modeIndex()));
+    }
+}
+
 HeroStatRow::HeroStatRow(rules::HeroStat stat, const Texts& texts, ButtonHandler buy) : stat(stat), texts(texts) {
     button = add(imageButton("hero_up.png", std::move(buy)), {.at = {77.5f, 0}, .z = 1});
     forEachLook(*button, [&](Node& look) {
-        look.add(textLabel(texts[nameKey()], 24, {.color = Player::getTextColor(4), .outline = 3, .maxWidth = 118}),
+        look.add(textLabel(texts[heroStatNameKey(stat)], 24,
+                           {.color = Player::getTextColor(4), .outline = 3, .maxWidth = 118}),
                  {.at = {70.5f, 47}});
         look.add(make<Sprite>("gold.png"), {.at = {25, 18}, .scale = 0.8f});
         look.add(berlinBlackLabel(""), {.at = {130, 21}, .anchor = {1, 0.5f}, .tag = kPriceTag});
@@ -52,14 +61,6 @@ void HeroStatRow::refresh() {
         label->setColor(price ? kWhite : kMaxColor);
         fitInto(*label, {88, 35});
     });
-}
-
-std::string HeroStatRow::nameKey() const {
-    switch (stat) {
-        case rules::HeroStatAura: return modeIndex() == ModePuzzle ? "aura_up_2" : "aura_up";
-        case rules::HeroStatMana: return modeIndex() == ModeCampaign ? "mana_up_0" : "mana_up_2";
-        default: return formatted("charge_up_%d", static_cast<int>(modeIndex()));
-    }
 }
 
 std::string HeroStatRow::valueText() const {

@@ -10,6 +10,7 @@ namespace game {
 /// The stats have other names and effects in each kind of game. The number is part of their texts' keys.
 enum ModeIndex : int { ModeCampaign, ModeSurvival, ModePuzzle };
 [[nodiscard]] ModeIndex modeIndex();
+[[nodiscard]] std::string heroStatNameKey(rules::HeroStat stat);
 
 /// Placed by the middle of its left end.
 class HeroStatRow : public Menu {
@@ -20,7 +21,6 @@ public:
 
 private:
     void refresh();
-    [[nodiscard]] std::string nameKey() const;
     [[nodiscard]] std::string valueText() const;
 
     const rules::HeroStat stat;

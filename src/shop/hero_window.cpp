@@ -46,9 +46,12 @@ bool HeroWindow::showPrice(Node& look, int hero) const {
 }
 
 void HeroWindow::doneSelectHero(int hero) {
-    if (storyPlaying || !shop.acceptsInput()) return;
+    if (!shop.acceptsInput()) return;
     Player& profile = player();
-    if (hero == profile.heroKind()) return menuHeroBackCallback();
+    if (hero == profile.heroKind()) {
+        playClick();
+        return menuHeroBackCallback();
+    }
     if (!rules::ownsHero(profile.heroId, hero)) {
         if (!shop.payGems(rules::kHeroPrice)) return playRefusal();
         playEffectIfEnabled("snd_boss_dead.mp3");
@@ -57,24 +60,23 @@ void HeroWindow::doneSelectHero(int hero) {
     profile.setHeroLevel(profile.heroLevel);
     profile.saveGameData();
     tab.refreshHero();
-    tab.closeWindow();
+    menuHeroBackCallback();
 }
 
 void HeroWindow::menuHeroBackCallback() {
-    playClick();
     tab.closeWindow();
 }
 
 void HeroWindow::menuHeroOpeningCallback() {
     if (!shop.acceptsInput()) return;
-    storyPlaying = true;
-    carousel->menu->setEnabled(false);
-    const auto storyEnded = [window = Weak<HeroWindow>(this)] {
-        if (!window) return;
-        window->storyPlaying = false;
-        window->carousel->menu->setEnabled(true);
-    };
-    shop.add(make<ScenarioScene>(shownHero, storyEnded), {.z = kZ + 1});
+    giveWayToStory(true);
+    shop.add(make<ScenarioScene>(shownHero, [this] { giveWayToStory(false); }), {.z = kZ + 1});
+}
+
+/// While a story runs, the back key skips it and doesn't leave the shop.
+void HeroWindow::giveWayToStory(bool isPlaying) {
+    carousel->setEnabled(!isPlaying);
+    shop.backKeyListener->setBackKeyEnabled(!isPlaying);
 }
 
 }  // namespace game

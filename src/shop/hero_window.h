@@ -21,6 +21,7 @@ private:
     void doneSelectHero(int hero);
     void menuHeroBackCallback();
     void menuHeroOpeningCallback();
+    void giveWayToStory(bool isPlaying);
 
     ShopScene& shop;
     ShopHeroLayer& tab;
@@ -28,7 +29,6 @@ private:
     Button* openingButton = nullptr;
     /// The kind of the hero in the middle.
     int shownHero;
-    bool storyPlaying = false;
 };
 
 }  // namespace game

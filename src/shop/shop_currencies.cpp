@@ -10,8 +10,10 @@ namespace {
 
 using rules::kFullCubes;
 
-/// The second caption of a question.
-constexpr int kConfirmButton = 1;
+enum PlusButtonTag { kCubePlusTag = 10, kGoldPlusTag };
+
+constexpr int kAnalyticsGoldExchange = 6;
+constexpr int kAnalyticsCubeExchange = 7;
 
 void showFitted(Label& label, std::string_view text, Size box) {
     label.setText(text);
@@ -21,14 +23,12 @@ void showFitted(Label& label, std::string_view text, Size box) {
 }  // namespace
 
 void ShopScene::addCurrencyBar() {
-    const auto addPlusButton = [this](std::string_view picture, Point at, void (ShopScene::*openExchange)()) {
-        const auto press = [this, openExchange] {
-            if (!player().inputLocked) (this->*openExchange)();
-        };
-        shopMenu->add(stillButton(picture, press), {.at = at, .scale = 1.2f, .z = -1});
+    const auto addPlusButton = [this](std::string_view picture, Point at, PlusButtonTag tag) {
+        shopMenu->add(stillButton(picture, [this](Button& plus) { menuTopBarCallback(plus); }),
+                      {.at = at, .scale = 1.2f, .z = -1, .tag = tag});
     };
-    addPlusButton("top_cube_plus.png", {850, 520}, &ShopScene::purchaseCube);
-    addPlusButton("top_gold_plus.png", {544, 520}, &ShopScene::purchaseGold);
+    addPlusButton("top_cube_plus.png", {850, 520}, kCubePlusTag);
+    addPlusButton("top_gold_plus.png", {544, 520}, kGoldPlusTag);
 
     const auto addAmount = [this](Point at, Color color) {
         return add(berlinLabel(""), {.at = at, .anchor = {1, 0.5f}, .scale = 0.95f, .color = color});
@@ -51,9 +51,12 @@ void ShopScene::refreshGems() {
 }
 
 bool ShopScene::payGold(int price) {
-    const bool canPay = player().gold >= price;
-    canPay ? consumeGold(price) : needGold();
-    return canPay;
+    if (player().gold < price) {
+        needGold();
+        return false;
+    }
+    consumeGold(price);
+    return true;
 }
 
 bool ShopScene::payGems(int price) {
@@ -87,7 +90,8 @@ void ShopScene::refreshCubeTime() {
     stopAction(kCountdownAction);
     player().catchUpCubes(rules::WhenExactlyFull::KeepPeriod);
     cubeSeconds = rules::secondsToNextCube(player().cubeClock(), unixTime());
-    player().cubes < kFullCubes ? countCubeTime() : refreshCube();
+    refreshCube();
+    if (player().cubes < kFullCubes) countCubeTime();
 }
 
 void ShopScene::countCubeTime() {
@@ -96,9 +100,8 @@ void ShopScene::countCubeTime() {
         cubeSeconds = rules::kCubePeriodSeconds;
     }
     refreshCube();
-    if (player().cubes < kFullCubes)
-        after(
-            1, [this] { countCubeTime(); }, kCountdownAction);
+    const auto tick = [this] { countCubeTime(); };
+    if (player().cubes < kFullCubes) after(1, tick, kCountdownAction);
 }
 
 // Message boxes
@@ -127,31 +130,37 @@ void ShopScene::clickedButtonAtIndex(ToastBox& box, int index) {
 
 // The exchanges
 
+void ShopScene::menuTopBarCallback(const Button& plus) {
+    if (player().inputLocked) return;
+    if (plus.tag() == kCubePlusTag) purchaseCube();
+    if (plus.tag() == kGoldPlusTag) purchaseGold();
+}
+
 void ShopScene::purchaseGold() {
-    const auto buy = [this](rules::GemPackage package) { buyGold(package); };
+    const auto buy = [this](rules::GemPackage package) { menuPurchaseGoldConfirmCallback(package); };
     add(make<ExchangeWindow>(rules::kGoldPackages, "coin_gold.png", texts["purchase"], buy), {.z = kOverlayZ});
 }
 
 void ShopScene::purchaseCube() {
-    const auto buy = [this](rules::GemPackage package) { buyCubes(package); };
+    const auto buy = [this](rules::GemPackage package) { menuPurchaseCubeConfirmCallback(package); };
     add(make<ExchangeWindow>(rules::kCubePackages, "coin_cube.png", texts["purchase"], buy), {.z = kOverlayZ});
 }
 
-void ShopScene::buyGold(rules::GemPackage package) {
+void ShopScene::menuPurchaseGoldConfirmCallback(rules::GemPackage package) {
     if (!payGems(package.gems)) return;
     playPurchase();
     consumeGold(-package.amount);
     player().saveGameData();
-    Player::checkAnalystic(0, 6, package.amount);
+    Player::checkAnalystic(0, kAnalyticsGoldExchange, package.amount);
 }
 
-void ShopScene::buyCubes(rules::GemPackage package) {
+void ShopScene::menuPurchaseCubeConfirmCallback(rules::GemPackage package) {
     if (!payGems(package.gems)) return;
     playPurchase();
     player().addCubes(package.amount);
     refreshCube();
     player().saveGameData();
-    Player::checkAnalystic(0, 7, package.amount);
+    Player::checkAnalystic(0, kAnalyticsCubeExchange, package.amount);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // The help pages: a picture over the whole screen, with notes written into its cards. A tap closes it.
 #include "app/screen.h"
+#include "battle/soul_tree_layer.h"
+#include "shop/hero_stat_row.h"
 #include "shop/shop_scene.h"
 
 namespace game {
@@ -21,19 +23,14 @@ struct Note {
     Size box;
 };
 
-/// The hero's stats do other things in survival and in the puzzle, and go by other names there.
-std::vector<Note> heroNotes(GameMode mode) {
-    const int form = mode == GameMode::Puzzle ? 2 : mode > GameMode::Campaign ? 1 : 0;
-    return {{formatted("charge_up_%d", form), 5, {710, 211}, "charge_up_detail", 195, {400, 140}},
-            {form == 0 ? "mana_up_0" : "mana_up_2", 0, {245, 351}, "mana_up_detail", 335, {400, 135}}};
-}
-
 std::vector<Note> notesOf(ShopTutorialPage page) {
     switch (page) {
         case ShopTutorialPage::Items:
             return {{"equip_shop", 0, {700, 480}, "equip_shop_detail", 445, {400, 106}},
                     {"consume_shop", 5, {700, 275}, "consume_shop_detail", 255, {400, 110}}};
-        case ShopTutorialPage::Heroes: return heroNotes(player().gameMode);
+        case ShopTutorialPage::Heroes:
+            return {{heroStatNameKey(rules::HeroStatCharge), 5, {710, 211}, "charge_up_detail", 195, {400, 140}},
+                    {heroStatNameKey(rules::HeroStatMana), 0, {245, 351}, "mana_up_detail", 335, {400, 135}}};
         case ShopTutorialPage::Souls:
             return {{"spawn_levelup", 0, {242, 590}, "spawn_levelup_detail", 570, {400, 82}},
                     {"element_levelup", 5, {730, 165}, "element_levelup_detail", 145, {400, 110}}};
@@ -92,16 +89,18 @@ bool ShopScene::showTutorial(ShopTutorialPage page, bool force) {
     if (page == ShopTutorialPage::SoulChart) soulChart->setResetCamera();
 
     auto* menu = add(make<Menu>(kOverlayPriority), {.z = kOverlayZ});
-    const auto closeTutorial = [this, menu, page] {
-        player().inputLocked = false;
-        menu->removeFromParent();
-        if (page == ShopTutorialPage::Heroes) showTutorial(ShopTutorialPage::Auras, true);
-    };
-    Node& picture = *menu->add(stillButton(kPagePictures[static_cast<int>(page)], closeTutorial), {.at = kScreenCenter})
-                         ->normalLook();
+    const auto button =
+        stillButton(kPagePictures[static_cast<int>(page)], [this, menu, page] { closeTutorial(*menu, page); });
+    Node& picture = *menu->add(button, {.at = kScreenCenter})->normalLook();
     for (const Note& note : notesOf(page)) writeNote(picture, note, texts);
     if (page == ShopTutorialPage::AuraDetails) writeAuraTypes(picture, texts);
     return true;
+}
+
+void ShopScene::closeTutorial(Node& pageMenu, ShopTutorialPage page) {
+    player().inputLocked = false;
+    pageMenu.removeFromParent();
+    if (page == ShopTutorialPage::Heroes) showTutorial(ShopTutorialPage::Auras, true);
 }
 
 void ShopScene::menuHelpCallback() {

@@ -13,7 +13,6 @@ constexpr int kLockTag = 3;
 constexpr int kMarkTag = 4;
 constexpr Point kBoxMiddle{50, 50};
 constexpr float kMarkScale = 0.84f;
-constexpr int kConfirmed = 1;
 
 void addMark(Node& box) {
     box.add(make<Sprite>("soul_st.png"),
@@ -154,7 +153,7 @@ void ShopHeroLayer::menuAuraSelectedCallback(int slot) {
 }
 
 void ShopHeroLayer::clickedButtonAtIndex(ToastBox& /*box*/, int index) {
-    if (index != kConfirmed || !shop.payGems(rules::kAuraSlotPrice)) return;
+    if (index != ShopScene::kConfirmButton || !shop.payGems(rules::kAuraSlotPrice)) return;
     *std::ranges::find(player().auraSlots, rules::kLockedAuraSlot) = rules::kNoAura;
     player().saveGameData();
     refreshAuras();
@@ -198,7 +197,7 @@ void ShopHeroLayer::clearSelection() {
 void ShopHeroLayer::showAuraDetailPopup(rules::AuraId aura) {
     // It takes the place of that row.
     statRows[rules::HeroStatAura]->setVisible(false);
-    detailPopup = auraPanel->add(make<NinePatch>("base_1.png", Size{442, 80}), {.at = {221, 165}, .z = 10});
+    detailPopup = auraPanel->add(make<NinePatch>("base_1.png", Size{442, 80}), {.at = {221, 180}, .z = 10});
     detailPopup->add(auraTitle(shop.texts, aura, 28, 418), {.at = {12, 55}, .anchor = {0, 0.5f}});
     detailPopup->add(textLabel(effectText(shop.texts, aura), 22, {.color = kBlack, .maxWidth = 418}),
                      {.at = {12, 22}, .anchor = {0, 0.5f}});

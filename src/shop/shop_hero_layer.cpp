@@ -114,17 +114,19 @@ void ShopHeroLayer::menuHeroChangeCallback() {
 
 void ShopHeroLayer::menuMakeAuraCallback() {
     if (!shop.acceptsInput()) return;
+    playClick();
     makeButton->stopAllActions();
     makeButton->setY(kWorkshopY);
     openWindow(make<AuraMakingWindow>(shop, *this), kAuraWindowZ);
 }
 
 void ShopHeroLayer::menuMixAuraCallback() {
-    if (shop.acceptsInput()) openWindow(make<AuraMixWindow>(shop, *this), kAuraWindowZ);
+    if (!shop.acceptsInput()) return;
+    playClick();
+    openWindow(make<AuraMixWindow>(shop, *this), kAuraWindowZ);
 }
 
 void ShopHeroLayer::openWindow(const Ref<Node>& opened, int z) {
-    playClick();
     shop.shopMenu->setEnabled(false);
     setMenusEnabled(false);
     window = shop.add(opened, {.z = z});

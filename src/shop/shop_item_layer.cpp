@@ -132,7 +132,7 @@ void ShopItemLayer::showSelectedItem() {
 
 void ShopItemLayer::menuItemShopCallback(ItemId item, Point at) {
     if (!shop.acceptsInput()) return;
-    playEffectIfEnabled("snd_btn_click2.mp3");
+    playSelection();
     selectedItem = item;
     dropMarker(*cursor, at, 1, kCursorScale);
     showSelectedItem();

@@ -5,6 +5,10 @@
 namespace game {
 namespace {
 
+constexpr int kAnalyticsCampaignStart = 9;
+constexpr int kAnalyticsSurvivalStart = 10;
+constexpr int kAnalyticsPuzzleStart = 11;
+
 class BackKeyListener : public Layer {
 public:
     explicit BackKeyListener(std::function<void()> onBackKey) : onBackKey(std::move(onBackKey)) {
@@ -71,7 +75,7 @@ void ShopScene::menuNextCallback() {
     stopAction(kCountdownAction);
     deriveBattleStats();
     add(berlinBlackLabel(formatted("-%d", cost)), {.at = {860, 540}, .scale = 0.8f, .z = 5})
-        ->run(together(jumpBy(1, {}, 50), sequence(fadeOut(0.7f), call([this] { realNextScene(); }))));
+        ->run(together(jumpBy(1, {}, 50), sequence(fadeOut(0.7f), call(realNextScene))));
 }
 
 void ShopScene::realNextScene() {
@@ -80,11 +84,11 @@ void ShopScene::realNextScene() {
         fadeToLoading(target);
     };
     switch (player().gameMode) {
-        case GameMode::Campaign: go(LoadingTarget::Battle, 9); break;
-        case GameMode::Puzzle: go(LoadingTarget::Puzzle, 11); break;
+        case GameMode::Campaign: go(LoadingTarget::Battle, kAnalyticsCampaignStart); break;
+        case GameMode::Puzzle: go(LoadingTarget::Puzzle, kAnalyticsPuzzleStart); break;
         default:
             player().gameMode = rules::survivalMode(randomBelow(rules::kSurvivalMapCount));
-            go(LoadingTarget::Survival, 10);
+            go(LoadingTarget::Survival, kAnalyticsSurvivalStart);
     }
 }
 
@@ -96,9 +100,11 @@ void ShopScene::menuBackCallback() {
     if (!mayLeave() || busy) return;
     playClick();
     beginLeaving();
-    after(0.2f, [] {
-        fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
-    });
+    after(0.2f, realBackScene);
+}
+
+void ShopScene::realBackScene() {
+    fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
 }
 
 }  // namespace game

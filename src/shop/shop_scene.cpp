@@ -3,6 +3,7 @@
 
 #include "app/screen.h"
 #include "app/ui/clip_layer.h"
+#include "battle/soul_tree_layer.h"
 #include "shop/shop_hero_layer.h"
 #include "shop/shop_item_layer.h"
 #include "shop/shop_soul_layer.h"
@@ -48,7 +49,7 @@ ShopScene::ShopScene() : texts{"strings_shop", "strings_hero", "strings_soul"} {
     startCubeClock();
     player().openShop = this;
     requestGiftCount();
-    after(1, [this] { busy = false; });
+    after(1, [this] { setShopAvailable(); });
 }
 
 bool ShopScene::acceptsInput() const {

@@ -4,14 +4,15 @@
 
 #include <array>
 
+#include "app/ui/soul_chart_shop.h"
 #include "app/ui/texts.h"
 #include "app/ui/toast_box.h"
-#include "battle/soul_tree_layer.h"
 #include "rules/shop.h"
 
 namespace game {
 
 class ShopItemLayer;
+class SoulTreeLayer;
 
 using rules::ShopTab;
 
@@ -20,8 +21,8 @@ enum class ShopTutorialPage { Items, Heroes, Souls, SoulChart, Auras, AuraDetail
 
 class ShopScene : public Scene, public SoulChartShop, public ToastBoxDelegate {
 public:
-    /// The tag of the dim layer that holds the ranking pop-up.
-    static constexpr int kPopupTag = SoulTreeLayer::kCoveringPopupTag;
+    /// The index of "confirm" in the questions of the shop and its tabs.
+    static constexpr int kConfirmButton = 1;
 
     /// Help pages and exchanges lie over the windows of the tabs, and take their touches first.
     static constexpr int kOverlayZ = 60;
@@ -79,6 +80,7 @@ private:
     void addBackground();
     void addTopBar();
     void addTabs();
+    void setShopAvailable() { busy = false; }
     void openFirstTab();
     void menuBarCallback(ShopTab tab);
     void showTab(ShopTab tab);
@@ -86,16 +88,18 @@ private:
 
     // Help (shop_help.cpp)
     void menuHelpCallback();
+    void closeTutorial(Node& pageMenu, ShopTutorialPage page);
 
     // Gold, gems and cubes (shop_currencies.cpp)
     void addCurrencyBar();
     void startCubeClock();
     void countCubeTime();
     void ask(Question question, std::string_view textKey);
+    void menuTopBarCallback(const Button& plus);
     void purchaseGold();
     void purchaseCube();
-    void buyGold(rules::GemPackage package);
-    void buyCubes(rules::GemPackage package);
+    void menuPurchaseGoldConfirmCallback(rules::GemPackage package);
+    void menuPurchaseCubeConfirmCallback(rules::GemPackage package);
 
     // The ways out (shop_leaving.cpp)
     void addExits();
@@ -103,7 +107,8 @@ private:
     void backClicked();
     [[nodiscard]] bool mayLeave() const;
     void beginLeaving();
-    void realNextScene();
+    static void realNextScene();
+    static void realBackScene();
 
     // The ranking and its gifts (shop_ranking.cpp)
     void addGiftButton();

@@ -80,19 +80,21 @@ void ShopSoulLayer::addElements() {
 }
 
 Button& ShopSoulLayer::addElement(int element) {
-    const auto menuElementUpCallback = [this, element] {
-        if (!shop.acceptsInput()) return;
-        playEffectIfEnabled("snd_btn_click2.mp3");
-        selectElement(element);
-    };
+    const auto press = [this, element] { menuElementUpCallback(element); };
     Button& button =
-        *buttons->add(stillButton(elementEmblemName(element), menuElementUpCallback),
+        *buttons->add(stillButton(elementEmblemName(element), press),
                       {.at = tilePlace(element, zintarUnlocked), .scale = zintarUnlocked ? kCrowdedScale : 1});
     const TextStyle style{.color = kBlack, .outline = 3, .outlineColor = kWhite, .maxWidth = 110};
     button.add(textLabel(shop.texts[kElementKeys[element].name], 26, style), {.at = {60.5f, 20}, .z = 2});
     elements[element] = {&button, addLevelLabel(button, levelText(element), 61, 95)};
     glowIfMastered(button, element);
     return button;
+}
+
+void ShopSoulLayer::menuElementUpCallback(int element) {
+    if (!shop.acceptsInput()) return;
+    playSelection();
+    selectElement(element);
 }
 
 void ShopSoulLayer::selectElement(int element) {

@@ -40,6 +40,7 @@ private:
     // The summon lines (shop_soul_lines.cpp)
     void addLines();
     void addLine(int line);
+    void menuSpawnUpCallback(int line);
     void selectLine(int line);
     void refreshSpawnDetail();
     void menuSpawnBtnCallback();
@@ -47,6 +48,7 @@ private:
     // The elements (shop_soul_elements.cpp)
     void addElements();
     Button& addElement(int element);
+    void menuElementUpCallback(int element);
     void selectElement(int element);
     [[nodiscard]] std::optional<int> selectedElementPrice() const;
     void refreshElementDetail();

@@ -32,13 +32,8 @@ void ShopSoulLayer::addLines() {
 }
 
 void ShopSoulLayer::addLine(int line) {
-    const auto menuSpawnUpCallback = [this, line] {
-        if (!shop.acceptsInput()) return;
-        playEffectIfEnabled("snd_btn_click2.mp3");
-        selectLine(line);
-    };
-    Button& button =
-        *buttons->add(stillButton(elementTileName(line), menuSpawnUpCallback), {.at = {164 + 125 * line, 403}});
+    const auto press = [this, line] { menuSpawnUpCallback(line); };
+    Button& button = *buttons->add(stillButton(elementTileName(line), press), {.at = {164 + 125 * line, 403}});
     lines[line].button = &button;
 
     const std::vector<rules::ListedSummon> souls = rules::listedSummons(player(), line);
@@ -50,6 +45,12 @@ void ShopSoulLayer::addLine(int line) {
     if (souls.size() > 1) addSoul(button, souls.front().kind, {30, 45}, 50);
     addSoul(button, souls.back().kind, {80, 10}, 70);
     lines[line].level = addLevelLabel(button, classText(line), 75, 101);
+}
+
+void ShopSoulLayer::menuSpawnUpCallback(int line) {
+    if (!shop.acceptsInput()) return;
+    playSelection();
+    selectLine(line);
 }
 
 void ShopSoulLayer::selectLine(int line) {

@@ -21,6 +21,10 @@ Ref<Button> priceButton(std::string_view caption, std::string_view icon, float i
     return button;
 }
 
+void playSelection() {
+    playEffectIfEnabled("snd_btn_click2.mp3");
+}
+
 void playPurchase() {
     playEffectIfEnabled("snd_btn_level.mp3");
 }

@@ -13,6 +13,8 @@ namespace game {
 [[nodiscard]] Ref<Button> priceButton(std::string_view caption, std::string_view icon, float iconScale, int price,
                                       ButtonHandler handler);
 
+/// The soft click of choosing among several things.
+void playSelection();
 /// The chime of anything bought.
 void playPurchase();
 

@@ -26,16 +26,21 @@ NewSoulScene::NewSoulScene(rules::NewSoulIndex index) : index(index) {
     for (const rules::SoulKind kind : rules::revealedKinds(index)) loadSoulSheet(kind);
 
     add(make<ColorLayer>(kBlack));
-    playEffect();
+    addBurst();
+    after(0.5f, playEffect);
 }
 
 void NewSoulScene::playEffect() {
+    playEffectIfEnabled("snd_upgrade_special.mp3");
+}
+
+/// The souls take their places behind the white.
+void NewSoulScene::addBurst() {
     add(make<ParticleSystem>(ParticleSettings::flower("fire.png")), {.at = {480, 0}, .scale = 5, .z = 10})
         ->run(sequence(scaleTo(kBurstSeconds, 60), removeSelf()));
     add(make<ColorLayer>(kWhite, 0), {.z = 11})
         ->run(sequence(fadeIn(kBurstSeconds), call([this] { loadGameData(); }), hide(), wait(kBlinkSeconds), show(),
                        wait(kBlinkSeconds), call([this] { isReady = true; }), removeSelf()));
-    after(0.5f, [] { playEffectIfEnabled("snd_upgrade_special.mp3"); });
 }
 
 void NewSoulScene::loadGameData() {

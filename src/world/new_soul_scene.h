@@ -13,7 +13,8 @@ public:
     explicit NewSoulScene(rules::NewSoulIndex index);
 
 private:
-    void playEffect();
+    static void playEffect();
+    void addBurst();
     void loadGameData();
     void addSoul(rules::SoulKind kind, float x);
     void touchEnded(const Touch& touch) override;

@@ -64,7 +64,7 @@ void ScenarioScene::build() {
     setTouchEnabled(true);
     setBackKeyEnabled(true);
 
-    lines = readStoryLines(script.file);
+    loadTextData();
     loadPortraitSheets();
     frames().addSheet("window.plist");
 
@@ -78,6 +78,10 @@ void ScenarioScene::build() {
 
     stopMusicIfEnabled();
     playMusicIfEnabled(script.music);
+}
+
+void ScenarioScene::loadTextData() {
+    lines = readStoryLines(script.file);
 }
 
 void ScenarioScene::addSkipButton() {

@@ -56,6 +56,7 @@ public:
 
 private:
     void build();
+    void loadTextData();
     void addSkipButton();
 
     void nextScene();

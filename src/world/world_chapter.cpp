@@ -82,10 +82,14 @@ void WorldScene::addInvitations() {
     }
     if (deviceLanguage() == DeviceLanguage::Korean) {
         const float top = loggedIn ? 555 : 460;
-        menu->add(imageButton("kakao_btn.png", unlessLocked([] { activity().sendKakaoJni(); })),
+        menu->add(imageButton("kakao_btn.png", unlessLocked(menuKakaoCallback)),
                   {.at = {23, top - 17}, .anchor = {0, 1}, .scale = 0.59f});
         chapterLayer->add(invitation(texts["need_kakao"], 600), {.at = {400, top - 44}});
     }
+}
+
+void WorldScene::menuKakaoCallback() {
+    activity().sendKakaoJni();
 }
 
 void WorldScene::closeChapter() {

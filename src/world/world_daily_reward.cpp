@@ -89,7 +89,8 @@ void WorldScene::onRequestDailyRewardCompleted(const HttpResponse& response) {
 
 void WorldScene::menuDailyRewardCallback(Node& panel) {
     panel.removeFromParent();
-    requestBehindBlocker(serverUrl("zintar_set_reward.php", Query().fbook().nation()), [](const HttpResponse&) {});
+    const auto onRequestSetRewardCompleted = [](const HttpResponse&) {};
+    requestBehindBlocker(serverUrl("zintar_set_reward.php", Query().fbook().nation()), onRequestSetRewardCompleted);
 }
 
 }  // namespace game

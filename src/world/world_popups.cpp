@@ -17,20 +17,22 @@ bool isWanted(std::string_view name) {
 
 Ref<Sprite> popupPicture(const std::string& name) {
     auto sprite = make<Sprite>();
-    httpClient().send({.url = popupPictureUrl(name)},
-                      [target = Weak<Sprite>(sprite), name](const HttpResponse& response) {
-                          if (target && response.succeeded)
-                              target->setPicture(decodePicture(response.data, name + ".jpg"));
-                      });
+    const auto onRequestImagePopupCompleted = [target = Weak<Sprite>(sprite), name](const HttpResponse& response) {
+        if (target && response.succeeded) target->setPicture(decodePicture(response.data, name + ".jpg"));
+    };
+    httpClient().send({.url = popupPictureUrl(name)}, onRequestImagePopupCompleted);
     return sprite;
 }
 
 }  // namespace
 
 void WorldScene::showPopup() {
-    request(serverUrl("popup/zintar_popup.php", Query().nation()), [this](const HttpResponse& response) {
-        if (const auto names = payloadOf(response)) doneShowPopup(names->substr(0, kMaxListBytes));
-    });
+    request(serverUrl("popup/zintar_popup.php", Query().nation()),
+            [this](const HttpResponse& response) { onRequestPopupData(response); });
+}
+
+void WorldScene::onRequestPopupData(const HttpResponse& response) {
+    if (const auto names = payloadOf(response)) doneShowPopup(names->substr(0, kMaxListBytes));
 }
 
 void WorldScene::doneShowPopup(std::string_view names) {

@@ -90,7 +90,11 @@ void WorldScene::backKeyPressed() {
 }
 
 void WorldScene::exitGame() {
-    after(0.5f, [] { director().end(); });
+    after(0.5f, doneExitGame);
+}
+
+void WorldScene::doneExitGame() {
+    director().end();
 }
 
 }  // namespace game

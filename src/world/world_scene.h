@@ -55,6 +55,7 @@ private:
     void showMessage(std::string_view key, int tag = kNoTag);
     void request(std::string url, HttpClient::Callback onReply);
     void requestBehindBlocker(std::string url, HttpClient::Callback onReply);
+    static void doneExitGame();
 
     // The map and its camera (world_map.cpp)
     void createMap();
@@ -82,6 +83,8 @@ private:
     void showTitle();
     void fadeClouds(const Action& fade);
     void menuFacebookStartCallback();
+    static void menuCommCallback();
+    static void menuUpdateCallback();
     Layer* openWindow();
     Layer* openPanel(Size size, Point center);
     void closeWindow();
@@ -103,6 +106,7 @@ private:
     void addChapterHeading();
     void addChapterButtons();
     void addInvitations();
+    static void menuKakaoCallback();
     void closeChapter();
     void changeChapter(int step);
     void menuNextMapCallback() { changeChapter(1); }
@@ -122,6 +126,7 @@ private:
     void menuConfigCallback();
     void menuSlotDeleteCallback();
     void resetGame();
+    static void onRequestResetGameCompleted(const HttpResponse& response);
     void menuAchieveCallback();
 
     // What the server has to tell (world_daily_reward.cpp, world_popups.cpp)
@@ -129,6 +134,7 @@ private:
     void onRequestDailyRewardCompleted(const HttpResponse& response);
     void menuDailyRewardCallback(Node& panel);
     void showPopup();
+    void onRequestPopupData(const HttpResponse& response);
     void doneShowPopup(std::string_view names);
     void showNextPopup();
     void menuBackPopupCallback(Node& popup);

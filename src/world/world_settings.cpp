@@ -100,14 +100,14 @@ void WorldScene::resetGame() {
     if (!fileExists(path)) return;
     removeFile(path);
     if (fileExists(path)) return;
-
-    const auto onRequestResetGameCompleted = [](const HttpResponse& response) {
-        if (!response.succeeded || response.data != "1") return;
-        settings().setString(setting::kLoginId, "");
-        settings().flush();
-        director().end();
-    };
     requestBehindBlocker(serverUrl("zintar_reset_game.php", Query().fbook()), onRequestResetGameCompleted);
+}
+
+void WorldScene::onRequestResetGameCompleted(const HttpResponse& response) {
+    if (!response.succeeded || response.data != "1") return;
+    settings().setString(setting::kLoginId, "");
+    settings().flush();
+    director().end();
 }
 
 }  // namespace game

@@ -58,19 +58,23 @@ void WorldScene::addBottomButtons() {
     addButton(300, "option.png", texts["settings"], unlessBusy([this] { menuConfigCallback(); }));
     addButton(420, "option_4.png", texts["help"], unlessBusy([this] { menuRankCallback(); }));
     addButton(540, "tropy.png", texts["achieve"], unlessBusy([this] { menuAchieveCallback(); }));
-    addButton(660, "everyplay_logo.png", "Community",
-              unlessLocked([] { activity().openUrlJni(config().communityUrl); }));
+    addButton(660, "everyplay_logo.png", "Community", unlessLocked(menuCommCallback));
+}
+
+void WorldScene::menuCommCallback() {
+    activity().openUrlJni(config().communityUrl);
 }
 
 void WorldScene::addUpdateBand() {
     constexpr Size kBand{960, 100};
-    const auto menuUpdateCallback = [] {
-        player().saveGameData();
-        activity().sendReviewJni();
-    };
     titleLayer->add(make<ColorLayer>(kWhite, kOpaque, kBand), {.at = {0, 540}});
     startMenu->add(make<Button>(kBand, unlessLocked(menuUpdateCallback)), {.at = {480, 590}});
     scaleToWidth(*titleLayer->add(textLabel(texts["warning_version"], 30, {.color = kBlack}), {.at = {480, 590}}), 940);
+}
+
+void WorldScene::menuUpdateCallback() {
+    player().saveGameData();
+    activity().sendReviewJni();
 }
 
 void WorldScene::showTitle() {

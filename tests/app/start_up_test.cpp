@@ -51,7 +51,9 @@ TEST_F(StartUpTest, DisagreeingEndsTheGameBeforeAnythingIsSent) {
 TEST_F(StartUpTest, TheGameStartsWhenTheServerRefusesOrHangs) {
     game.options.game.config.serverUrl = "https://127.0.0.1:1";
     EXPECT_TRUE(start());
-    serve([](const auto& request) { return ScriptedServer::Reply{.held = request.target.find("hero=") != std::string::npos}; });
+    serve([](const auto& request) {
+        return ScriptedServer::Reply{.held = request.target.find("hero=") != std::string::npos};
+    });
     EXPECT_TRUE(start());
 }
 
@@ -65,7 +67,7 @@ TEST_F(StartUpTest, TheCheckNamesHeroAndLoginAndItsAnswerNamesThePlayer) {
     const auto request = server->requests().at(0);
     EXPECT_EQ(request.target,
               "/devoradadavad_mfuwzrdnxlqgsia/zintar_3pdq9v0nlt84ky.php?hero=2&os=a&ver=" + player().version);
-    EXPECT_EQ(request.body, "device=" + player().deviceId + "&check=" + kCheckValue + "&fbook=id%2677");
+    EXPECT_EQ(request.body, "device=" + player().deviceId + "&check=" + kCheckValue + "&fbook=id%2677&nation=e");
     EXPECT_EQ(player().playerName, sixteenSyllables);
     EXPECT_EQ(player().serverId(), "id&77");
     EXPECT_FALSE(player().versionCurrent);
@@ -113,7 +115,8 @@ TEST_F(StartUpTest, ALoginThatTheServerDoesNotKnowIsForgotten) {
 
 TEST_F(StartUpTest, TheDeviceChoosesLanguageAndFont) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {1, "t", "wang.ttf"}, {2, "c", "wang.ttf"}, {9, "k", "rixfont.ttf"}, {10, "j", "yasa.ttf"}, {3, "e", "rixfont.ttf"},
+        {1, "t", "wang.ttf"},  {2, "c", "wang.ttf"},    {9, "k", "rixfont.ttf"},
+        {10, "j", "yasa.ttf"}, {3, "e", "rixfont.ttf"},
     };
     game.options.settings.clear();
     for (const auto& [device, language, font] : cases) {

@@ -5,12 +5,17 @@
 #include "app/ui/texts.h"
 #include "battle/upgrade_layer.h"
 #include "tests/battle/arena_test.h"
+#include "tests/world/hurry_story.h"
 #include "world/scenario_scene.h"
 
 namespace game {
 namespace {
 
 using Kinds = std::vector<rules::SoulKind>;
+
+/// The souls whose first mix has a story, with the setting that remembers it and its file.
+constexpr std::tuple<rules::SoulKind, const char*, const char*> kFirsts[] = {
+    {45, setting::kZintarStoryShown, "txtdata13"}, {46, setting::kDragonStoryShown, "txtdata14"}};
 
 class MixTest : public ArenaTest {
 protected:
@@ -164,9 +169,7 @@ TEST_F(MixTest, TheMysterySoulIsHiddenUntilPossibleAndSometimesComesOutAsAnIngre
 
 TEST_F(MixTest, TheFirstZintarAndTheFirstDragonHoldTheBattleForTheirStoryOnce) {
     constexpr Point kSummonButton{45, 43};
-    const std::tuple<rules::SoulKind, const char*, const char*> firsts[] = {
-        {45, setting::kZintarStoryShown, "txtdata13"}, {46, setting::kDragonStoryShown, "txtdata14"}};
-    for (const auto& [kind, shownSetting, file] : firsts) {
+    for (const auto& [kind, shownSetting, file] : kFirsts) {
         settings().setBool(shownSetting, false);
         const auto soul = mix(kind);
         const ScenarioScene* story = game.find<ScenarioScene>();
@@ -192,13 +195,17 @@ TEST_F(MixTest, TheFirstZintarAndTheFirstDragonHoldTheBattleForTheirStoryOnce) {
     }
 }
 
-TEST_F(MixTest, TheBackKeySkipsAHeldStoryWithoutOpeningThePauseWindow) {
-    settings().setBool(setting::kZintarStoryShown, false);
-    mix(45);
-    ASSERT_TRUE(game.shows("ScenarioScene"));
-    game.back();
-    game.wait(4);
-    EXPECT_FALSE(game.shows("ScenarioScene") || field->isPaused);
+TEST_F(MixTest, TheBackKeySkipsAStoryAtEveryLineWithoutOpeningThePauseWindow) {
+    for (const auto& [kind, shownSetting, file] : kFirsts) {
+        for (int line = 0; line <= TextList(file).size(); ++line) {
+            settings().setBool(shownSetting, false);
+            const auto soul = mix(kind);
+            ASSERT_TRUE(hurryStoryTo(game, line));
+            game.back();
+            ASSERT_FALSE(game.shows("ScenarioScene") || field->isPaused) << file << ':' << line;
+            remove(*soul);
+        }
+    }
     game.back();
     EXPECT_TRUE(field->isPaused);
 }

@@ -3,6 +3,7 @@
 
 #include "shop/aura_widgets.h"
 #include "tests/shop/hero_tab_test.h"
+#include "tests/support/scripted_server.h"
 
 namespace game {
 namespace {
@@ -195,6 +196,27 @@ TEST_F(AuraTest, TheUploadCountsOnlyWhenItArrivesAndTheResultComesEitherWay) {
         EXPECT_EQ(game.savedProfile().gems, 0);
         EXPECT_EQ(ownedAuras(game.savedProfile()).size(), 1u);
     }
+}
+
+TEST_F(AuraTest, ASlowServerHoldsTheResultBackAgainstTimeAndTaps) {
+    ScriptedServer server([](const ScriptedServer::Request& request) {
+        return ScriptedServer::Reply{.held = request.target.find("set_gamedata") != std::string::npos};
+    });
+    game.options.game.config.serverUrl = server.url();
+    game.options.game.config.caFile = server.caFile();
+    openWith({0, 0}, {}, customer(1900));
+    player().loggedIn = true;
+    pressKey("aura_make");
+    game.setWaitsForBackground(false);
+    game.tap(kOffers[1]);
+    game.wait(5);
+    game.tap(kNowhere);
+    EXPECT_TRUE(game.showsLabel(text("gambling")));
+
+    server.release();
+    game.setWaitsForBackground(true);
+    game.wait(0.2f);
+    EXPECT_TRUE(game.showsLabel(text("gamble_result")));
 }
 
 TEST_F(AuraTest, NothingCanBePaidForWhileTheBackKeyLeavesTheShop) {

@@ -1,6 +1,7 @@
 #include "battle/field_layer.h"
 #include "battle/soul.h"
 #include "tests/shop/hero_tab_test.h"
+#include "tests/world/hurry_story.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,26 @@ TEST_F(HeroTest, AnOpeningStoryCoversTheWindowAndGivesItBack) {
     game.tap(kSelect);
     EXPECT_EQ(game.savedProfile().heroId, 11);
     EXPECT_EQ(game.savedProfile().gems, 0);
+}
+
+TEST_F(HeroTest, TheBackKeySkipsAnOpeningAtEveryLineAndOnlyThenLeavesTheShop) {
+    openHeroTab(customer());
+    pressKey("hero_change");
+    for (ScenarioIndex opening = 0; opening < rules::kHeroKindCount; ++opening) {
+        const int lineCount = TextList(ScenarioScene::scriptOf(opening).file).size();
+        for (int line = -1; line <= lineCount; ++line) {
+            game.pressText("Opening");
+            ASSERT_TRUE(hurryStoryTo(game, line));
+            game.back();
+            ASSERT_FALSE(game.shows("ScenarioScene")) << opening << ':' << line;
+            ASSERT_TRUE(game.shows("HeroWindow") && player().openShop) << opening << ':' << line;
+        }
+        game.tap(kRightHero);
+        game.wait(0.6f);
+    }
+    game.shot("hero_after_openings");
+    game.back();
+    game.waitFor("WorldScene");
 }
 
 TEST_F(HeroTest, InThePuzzleOnlyTheStatOfTheAuraPanelReacts) {

@@ -53,6 +53,30 @@ TEST_F(ShopSceneTest, TheStartButtonSaysWhatItChargesAndChargesOnce) {
     }
 }
 
+TEST_F(ShopSceneTest, SurvivalAndThePuzzleStartWithTheItemBoughtForThem) {
+    const std::tuple<GameMode, rules::ItemList, const char*> cases[] = {
+        {GameMode::Survival1, rules::ItemList::Survival, "SurvivalFieldLayer"},
+        {GameMode::Puzzle, rules::ItemList::Puzzle, "MiniGameScene"}};
+    for (const auto& [mode, list, screen] : cases) {
+        openShop(customer(500), mode);
+        game.press("main_start.png");
+        EXPECT_EQ(rules::ownedCount(game.savedProfile(), {list, 0}), 1);
+        game.press("start.png");
+        game.waitFor(screen);
+        game.wait(3);
+        game.shot(formatted("started_%s", screen));
+        EXPECT_EQ(rules::consumablesFor(player().gameMode), list);
+    }
+}
+
+TEST_F(ShopSceneTest, TheBackButtonLeadsFromSurvivalAndThePuzzleToTheModeWindow) {
+    for (const GameMode mode : {GameMode::Survival2, GameMode::Puzzle}) {
+        openShop(customer(), mode);
+        game.press("next.png");
+        game.waitFor("SaveCard");
+    }
+}
+
 TEST_F(ShopSceneTest, WithoutCubesItOffersTheExchangeAndKeepsItsClock) {
     openShop(withCubes(0, 1));
     game.press("start.png");

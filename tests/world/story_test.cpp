@@ -2,6 +2,7 @@
 #include "app/ui/texts.h"
 #include "rules/language.h"
 #include "tests/support/game_test.h"
+#include "tests/world/hurry_story.h"
 #include "world/scenario_scene.h"
 
 namespace game {
@@ -40,7 +41,8 @@ protected:
         while (awaitTap()) {
             const int line = story()->currentLineIndex();
             read.push_back(typedText());
-            if (std::ranges::count(script.cues, line, &StoryCue::line) > 0) game.shot(formatted("story_%02d_%02d", index, line));
+            if (std::ranges::count(script.cues, line, &StoryCue::line) > 0)
+                game.shot(formatted("story_%02d_%02d", index, line));
             game.tap(where);
         }
         return read;
@@ -64,19 +66,15 @@ TEST_P(EveryStoryTest, ShowsEveryLineByTapsAndLeavesForTheWorldMap) {
     EXPECT_EQ(player().gameMode, GameMode::Campaign);
 }
 
-TEST_P(EveryStoryTest, CanBeSkippedInTheMiddleOfEveryEffect) {
+TEST_P(EveryStoryTest, CanBeSkippedAtEveryLine) {
     openStory(GetParam());
-    for (const StoryCue& cue : ScenarioScene::scriptOf(GetParam()).cues) {
-        SCOPED_TRACE(cue.line);
+    // From the wait for the first line to the curtain after the last.
+    const int lineCount = TextList(ScenarioScene::scriptOf(GetParam()).file).size();
+    for (int line = -1; line <= lineCount; ++line) {
+        SCOPED_TRACE(line);
         director().replaceScene(storyScene(GetParam()));
         game.step();
-        director().setTimeScale(30);
-        const auto arrived = [&] { return story()->currentLineIndex() >= cue.line; };
-        while (game.until([&] { return arrived() || story()->waitsForTap(); }, 2) && !arrived()) {
-            game.down(kAnywhere);
-            game.up(kAnywhere);
-        }
-        director().setTimeScale(1);
+        ASSERT_TRUE(hurryStoryTo(game, line));
         game.press("hero_up.png");
         EXPECT_TRUE(game.until([this] { return game.shows("LoadingScene"); }, 1));
     }
@@ -104,10 +102,15 @@ TEST_F(StoryTest, TypesThreeWholeCharactersAtATime) {
     openStory(kMeeting);
     Typewriter* label = story()->add(make<Typewriter>(40));
     bool isTyped = false;
-    label->type("a\xC3\xA9\xEA\xB0\x80\xF0\x90\x90\x80" "bcd", [&] { isTyped = true; });
+    label->type(
+        "a\xC3\xA9\xEA\xB0\x80\xF0\x90\x90\x80"
+        "bcd",
+        [&] { isTyped = true; });
     EXPECT_EQ(label->text(), "a\xC3\xA9\xEA\xB0\x80");
     game.wait(0.1f);
-    EXPECT_EQ(label->text(), "a\xC3\xA9\xEA\xB0\x80\xF0\x90\x90\x80" "bc");
+    EXPECT_EQ(label->text(),
+              "a\xC3\xA9\xEA\xB0\x80\xF0\x90\x90\x80"
+              "bc");
     EXPECT_FALSE(isTyped);
     game.wait(0.1f);
     EXPECT_TRUE(isTyped);

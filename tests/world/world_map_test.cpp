@@ -60,7 +60,8 @@ TEST_F(WorldMapTest, TheHeroesTurnBothWaysAndCancellingSavesNothing) {
     const auto order = [&] {
         std::string heroes;
         for (const float x : {240, 480, 720}) {
-            for (const int hero : {1, 2, 3}) heroes += sprite(formatted("hero_%d.png", hero), x) ? formatted("%d", hero) : "";
+            for (const int hero : {1, 2, 3})
+                heroes += sprite(formatted("hero_%d.png", hero), x) ? formatted("%d", hero) : "";
         }
         return heroes;
     };
@@ -88,9 +89,11 @@ TEST_F(WorldMapTest, TheModeWindowSumsUpTheSaveAndExplainsItsLocks) {
     startAtTitle(profile);
     openModes();
     game.shot("modes_locked");
-    for (const char* figure : {"Lv. 7", "1-5", "x12", "01:02:05", "12345"}) EXPECT_TRUE(game.showsLabel(figure)) << figure;
+    for (const char* figure : {"Lv. 7", "1-5", "x12", "01:02:05", "12345"})
+        EXPECT_TRUE(game.showsLabel(figure)) << figure;
 
-    for (const auto& [mode, warning] : {std::pair("main_slot_2", "warning_survival"), {"main_slot_3", "warning_puzzle"}}) {
+    for (const auto& [mode, warning] :
+         {std::pair("main_slot_2", "warning_survival"), {"main_slot_3", "warning_puzzle"}}) {
         choose(mode);
         EXPECT_TRUE(shows(warning));
         choose("confirm");
@@ -137,7 +140,8 @@ TEST_F(WorldMapTest, TheCampaignFliesToTheFrontierAndAGateLeadsThroughTheShopInt
 TEST_F(WorldMapTest, TapsStepTheStripAndALockedGateIgnoresThem) {
     openChapter(profileAt({0, 3}), {0, 1});
     EXPECT_EQ(middleGate(), "1-2");
-    const std::pair<float, const char*> steps[] = {{160, "1-2"}, {320, "1-1"}, {320, "1-1"}, {800, "1-3"}, {640, "1-4"}};
+    const std::pair<float, const char*> steps[] = {
+        {160, "1-2"}, {320, "1-1"}, {320, "1-1"}, {800, "1-3"}, {640, "1-4"}};
     for (const auto& [x, gate] : steps) {
         tap({x, 120});
         EXPECT_EQ(middleGate(), gate) << x;
@@ -151,8 +155,8 @@ TEST_F(WorldMapTest, TapsStepTheStripAndALockedGateIgnoresThem) {
 TEST_F(WorldMapTest, ADragSnapsToAGateAndStopsAtTheEnds) {
     openChapter(profileAt({1, 0}), {0, 4});
     EXPECT_EQ(arrowOpacities(), std::pair(255, 255));
-    const std::pair<float, const char*> drags[] = {{-70, "1-5"},   {-90, "1-6"},   {600, "1-2"},   {600, "1-1"},
-                                                   {-600, "1-5"},  {-600, "1-9"},  {-600, "1-13"}, {-600, "1-17"},
+    const std::pair<float, const char*> drags[] = {{-70, "1-5"},   {-90, "1-6"},  {600, "1-2"},   {600, "1-1"},
+                                                   {-600, "1-5"},  {-600, "1-9"}, {-600, "1-13"}, {-600, "1-17"},
                                                    {-600, "1-20"}, {-600, "1-20"}};
     for (const auto& [by, gate] : drags) {
         dragStrip(by);
@@ -226,6 +230,19 @@ TEST_F(WorldMapTest, WhatIsOpenedWhileTheCameraDrawsBackStaysTheOnlyView) {
     EXPECT_FALSE(shows("select_slot"));
 }
 
+TEST_F(WorldMapTest, OnlyKoreaHasTheMessengerButtonAndItLeavesTheChapterOpen) {
+    game.options.game.deviceLanguage = DeviceLanguage::Japanese;
+    openChapter(profileAt({0, 3}), {0, 3});
+    EXPECT_FALSE(game.showsPicture("kakao_btn.png"));
+
+    game.options.game.deviceLanguage = DeviceLanguage::Korean;
+    openChapter(profileAt({0, 3}), {0, 3});
+    game.shot("chapter_messenger");
+    EXPECT_TRUE(shows("need_kakao") && shows("need_facebook"));
+    press("kakao_btn.png");
+    EXPECT_TRUE(game.showsLabel("Chapter 1"));
+}
+
 TEST_F(WorldMapTest, TheEndlessGateIsIntroducedOnce) {
     const rules::Stage gate{rules::kGateChapter, 0};
     openChapter(profileAt(gate), gate);
@@ -271,7 +288,8 @@ TEST(WorldMapRules, AStripHalfWayBetweenTwoGatesSettlesTowardsZero) {
 }
 
 TEST(WorldMapRules, RewardDaysAreNumberedTo28AndStartOver) {
-    const std::pair<int, rules::RewardWeek> cases[] = {{1, {0, 1}}, {7, {6, 1}}, {8, {0, 8}}, {28, {6, 22}}, {29, {0, 1}}};
+    const std::pair<int, rules::RewardWeek> cases[] = {
+        {1, {0, 1}}, {7, {6, 1}}, {8, {0, 8}}, {28, {6, 22}}, {29, {0, 1}}};
     for (const auto& [day, week] : cases) EXPECT_EQ(rules::rewardWeekOf(day), week) << day;
 }
 

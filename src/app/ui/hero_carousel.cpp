@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int kHeroCount = 3;
 constexpr float kLeftX = 240;
 constexpr float kCentreX = 480;
 constexpr float kRightX = 720;
@@ -17,6 +16,11 @@ constexpr int kSideOpacity = 150;
 constexpr float kSeconds = 0.5f;
 constexpr int kNameTag = 3;
 enum Depth { kBehind, kBeside, kInFront };
+
+/// From left to right.
+std::array<int, rules::kHeroKindCount> heroOrder(int centreHero) {
+    return {(centreHero + 2) % rules::kHeroKindCount, centreHero, (centreHero + 1) % rules::kHeroKindCount};
+}
 
 void stepAside(Button& hero, float x, Depth depth) {
     hero.setZ(depth);
@@ -28,18 +32,24 @@ void stepAside(Button& hero, float x, Depth depth) {
 
 }  // namespace
 
-HeroCarousel::HeroCarousel(int centreHero, Handlers handlers, int touchPriority) : handlers(std::move(handlers)) {
+HeroCarousel::HeroCarousel(int centreHero, Handlers handlers) : handlers(std::move(handlers)) {
     fadeInBranch(*add(textLabel(texts["select_hero"], 36, {.outline = 4}), {.at = {480, 600}}), kSeconds);
 
-    menu = add(make<Menu>(touchPriority));
-    addHero((centreHero + 2) % kHeroCount, kLeftX);
-    addHero(centreHero, kCentreX);
-    addHero((centreHero + 1) % kHeroCount, kRightX);
+    menu = add(make<Menu>());
+    const auto [left, centre, right] = heroOrder(centreHero);
+    addHero(left, kLeftX);
+    addHero(centre, kCentreX);
+    addHero(right, kRightX);
 
     auto* panel = add(make<NinePatch>("base_4.png", Size{775, 170}), {.at = {480, 110}});
     panel->run(fadeIn(kSeconds));
     description = panel->add(make<Node>());
     describe(centreHero);
+}
+
+void HeroCarousel::setEnabled(bool enabled) {
+    menu->setEnabled(enabled);
+    if (selectMenu) selectMenu->setEnabled(enabled);
 }
 
 void HeroCarousel::addHero(int hero, float x) {
@@ -67,7 +77,8 @@ void HeroCarousel::describe(int hero) {
     page->add(textLabel(texts[key + "_2"], 20, {.wrapWidth = 450, .maxHeight = 52, .align = Align::Left}),
               {.at = {335, 65}, .anchor = {0.5, 1}});
     page->add(make<Sprite>(formatted("skill_h%d.jpg", hero)), {.at = {60, 60}});
-    page->add(make<Menu>(menu->touchPriority()))->add(selectButton(hero), {.at = {675, 85}});
+    selectMenu = page->add(make<Menu>());
+    selectMenu->add(selectButton(hero), {.at = {675, 85}});
     fadeInBranch(*page, kSeconds);
 }
 

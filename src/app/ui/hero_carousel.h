@@ -20,7 +20,10 @@ public:
         std::function<void(int hero)> turnEnded;
     };
 
-    HeroCarousel(int centreHero, Handlers handlers, int touchPriority = kMenuPriority);
+    HeroCarousel(int centreHero, Handlers handlers);
+
+    /// The heroes, the owner's buttons and the select button.
+    void setEnabled(bool enabled);
 
     /// The heroes' menu, which rests while they turn. The owner adds its close button here.
     Menu* menu = nullptr;
@@ -36,6 +39,8 @@ private:
     Texts texts{"strings_hero"};
     std::vector<Button*> heroes;
     Node* description = nullptr;
+    /// Gone while the heroes turn.
+    Weak<Menu> selectMenu;
 };
 
 }  // namespace game

@@ -46,11 +46,10 @@ Ref<Label> rankName(std::string_view name, float maxWidth) {
 }
 
 void requestProfilePicture(Sprite& sprite, std::string_view userId) {
-    httpClient().send({.url = profilePictureUrl(userId)},
-                      [target = Weak<Sprite>(&sprite)](const HttpResponse& response) {
-                          if (target && response.succeeded)
-                              showAsAvatar(*target, decodePicture(response.data, "profile picture"));
-                      });
+    const auto onRequestImageCompleted = [target = Weak<Sprite>(&sprite)](const HttpResponse& response) {
+        if (target && response.succeeded) showAsAvatar(*target, decodePicture(response.data, "profile picture"));
+    };
+    httpClient().send({.url = profilePictureUrl(userId)}, onRequestImageCompleted);
 }
 
 Ref<Sprite> rankAvatar(std::string_view userId) {
