@@ -4,6 +4,12 @@
 #include "rules/battle_controls.h"
 
 namespace game {
+namespace {
+
+/// A name that would have to shrink further takes a second row.
+constexpr float kSmallestNameScale = 0.82f;
+
+}  // namespace
 
 StatPanel::StatPanel(bool showsEquipment) {
     setSize({120, 110});
@@ -11,7 +17,7 @@ StatPanel::StatPanel(bool showsEquipment) {
     setVisible(false);
     add(make<Sprite>("item_box.png"), {.at = size().center(), .opacity = 150})->setScale(1.2f, 1.1f);
     portrait = add(make<Sprite>(), {.anchor = {0.5f, 0}});
-    nameLabel = add(textLabel("", 18, {.outline = 2}));
+    nameLabel = add(textLabel("", 18, {.outline = 2}), {.anchor = {0.5f, 0}, .z = 1});
 
     heroDetails = add(make<Node>());
     levelLabel = heroDetails->add(berlinBlackLabel(""), {.at = {6, 98}, .anchor = {0, 0.5f}, .scale = 0.3f});
@@ -39,8 +45,10 @@ void StatPanel::showUnit(const PictureRef& figure, std::string_view name, float 
     portrait->setScale(std::min(portrait->scale(), 1.0f));
     portrait->setPosition({x, 25});
     nameLabel->setText(name);
+    nameLabel->setWrapWidth(0);
+    if (nameWidth < kSmallestNameScale * nameLabel->width()) nameLabel->setWrapWidth(nameWidth);
     shrinkToWidth(*nameLabel, nameWidth);
-    nameLabel->setPosition({x, 15});
+    nameLabel->setPosition({x, 4});
     setVisible(true);
 }
 

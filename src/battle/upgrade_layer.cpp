@@ -85,7 +85,9 @@ void UpgradeLayer::addTarget(rules::SoulKind target, float left, bool isAvailabl
 
     const std::string name = target == rules::kMysterySoul ? "?" : fieldLayer.texts[formatted("soul_name_%d", target)];
     const Color nameColor = isAvailable ? kWhite : Color{150, 150, 150};
-    add(textLabel(name, 29, {.color = nameColor, .outline = 3, .maxWidth = 150}), {.at = {center.x, 500}, .z = 3});
+    // A long name takes a second row, upwards, rather than type too small to read.
+    add(textLabel(name, 29, {.color = nameColor, .outline = 3, .wrapWidth = 150, .maxHeight = 51}),
+        {.at = {center.x, 483}, .anchor = {0.5f, 0}, .z = 3});
 }
 
 void UpgradeLayer::addIngredients(rules::SoulKind target, float left) {

@@ -84,7 +84,8 @@ void WorldScene::menuConfigCallback() {
         if (option.isOn) showSwitch(*button, *caption, option.isOn());
     }
 
-    menu->add(captionButton("hero_up.png", texts["reset"], 38, {.color = Player::getTextColor(0), .outline = 2},
+    menu->add(captionButton("hero_up.png", texts["reset"], 38,
+                            {.color = Player::getTextColor(0), .outline = 2, .outlineColor = kWhite},
                             unlessLocked([this] { menuSlotDeleteCallback(); })),
               {.at = {670, 110}, .scale = 0.7f});
 }

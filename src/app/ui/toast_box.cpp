@@ -34,7 +34,7 @@ ToastBox::ToastBox(std::string_view message, std::string_view caption0, std::str
     const Size size{std::max(label->width() + 60, hasTwoButtons ? 462.0f : 256.0f), label->height() + kFrameHeight};
     auto* window = add(make<NinePatch>("base_4.png", size), {.at = kScreenCenter, .scale = 0.5f});
     window->run(ease(Ease::BackOut, scaleTo(0.3f, 1)));
-    window->add(label, {.at = {size.width / 2, size.height - label->height() / 2 - 10}});
+    window->add(label, {.at = {size.width / 2, size.height - label->height() / 2 - 17}});
 
     auto* menu = window->add(make<Menu>(kToastPriority));
     const auto addButton = [&](int index, std::string_view caption, float x) {
