@@ -53,11 +53,11 @@ const rules::ElementStats& Bullet::elementStats() const {
 }
 
 int Bullet::effectSlot() const {
-    return rules::effectSlotOf(traits.kind);
+    return rules::kindToEffect(traits.kind);
 }
 
 std::string Bullet::effectAnimation() const {
-    return traits.impact ? traits.impact : formatted("%d_effect", rules::effectSheetOf(effectSlot()));
+    return traits.impact ? traits.impact : formatted("%d_effect", rules::effectToPicture(effectSlot()));
 }
 
 void Bullet::buildProjectile() {

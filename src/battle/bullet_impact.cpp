@@ -14,8 +14,6 @@ namespace {
 using Area = BulletKind::Area;
 using Critical = BulletKind::Critical;
 
-float wholeDamage(double amount) { return static_cast<float>(std::trunc(amount)); }
-
 /// The living enemies whose middle lies within `radius` of the edge of `center`, which may itself have just died.
 std::vector<Enemy*> enemiesAround(const Enemy& center, float radius) {
     std::vector<Enemy*> around;
@@ -64,9 +62,10 @@ void Bullet::hitDirectly(Enemy& enemy) {
     if (traits.mayKillOutright && !enemy.isBoss && randomBelow(100) == 0) {
         enemy.hit(enemy.hp, HitKind::Plain);
     } else if (rollsCritical()) {
-        enemy.hit(wholeDamage(damage * traits.damageFactor * traits.criticalFactor), HitKind::Critical);
+        const double amount = damage * traits.damageFactor * traits.criticalFactor;
+        enemy.hit(static_cast<float>(traits.roundsCriticalDown ? std::trunc(amount) : amount), HitKind::Critical);
     } else {
-        enemy.hit(wholeDamage(damage * traits.damageFactor), HitKind::Plain);
+        enemy.hit(static_cast<float>(damage * traits.damageFactor), HitKind::Plain);
     }
 }
 
@@ -76,15 +75,17 @@ void Bullet::splash(const std::vector<Enemy*>& around, const Enemy& struck) {
     for (Enemy* enemy : around) {
         if (enemy == &struck || !enemy->isAlive) continue;
         const bool isCritical = traits.splashCriticalFactor != 1 && rollsCritical();
-        enemy->hit(isCritical ? wholeDamage(share * traits.splashCriticalFactor) : share, HitKind::Splash);
+        enemy->hit(isCritical ? share * traits.splashCriticalFactor : share, HitKind::Splash);
         ++splashed;
     }
     if (splashed > 0) field.menuLayer->countMission(rules::MissionSplashHits, splashed);
 }
 
 void Bullet::afflict(Enemy& enemy) {
-    const Affliction source{.isPoisonVine = traits.entangleSeconds > 0 && traits.poisonShare > 0, .isFusion = traits.isFusion};
-    if (traits.slowRatio > 0) enemy.slow(traits.slowRatio, traits.slowSeconds > 0 ? traits.slowSeconds : elementStats().slowSeconds);
+    const Affliction source{.isPoisonVine = traits.entangleSeconds > 0 && traits.poisonShare > 0,
+                            .isFusion = traits.isFusion};
+    if (traits.slowRatio > 0)
+        enemy.slow(traits.slowRatio, traits.slowSeconds > 0 ? traits.slowSeconds : elementStats().slowSeconds);
     if (traits.entangleSeconds > 0) enemy.intangle(traits.entangleSeconds, source);
     if (traits.poisonShare > 0) enemy.poisoned(damage * traits.poisonShare, source);
 }

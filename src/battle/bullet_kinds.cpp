@@ -20,15 +20,37 @@ constexpr BulletKind wisp(SoulKind kind, const char* picture) {
 }
 
 constexpr BulletKind flame(SoulKind kind, float scale, double criticalFactor, float impactScale) {
-    return {.kind = kind, .sound = 15, .picture = "15_0003.png", .scale = scale, .critical = ByElement, .criticalFactor = criticalFactor, .impactScale = impactScale};
+    return {.kind = kind,
+            .sound = 15,
+            .picture = "15_0003.png",
+            .scale = scale,
+            .critical = ByElement,
+            .criticalFactor = criticalFactor,
+            .roundsCriticalDown = true,
+            .impactScale = impactScale};
 }
 
 constexpr BulletKind blade(SoulKind kind, double criticalFactor, float impactScale) {
-    return {.kind = kind, .sound = 27, .picture = "27_0003.png", .critical = ByElement, .criticalFactor = criticalFactor, .impactScale = impactScale, .impactFadesTo = kOpaque};
+    return {.kind = kind,
+            .sound = 27,
+            .picture = "27_0003.png",
+            .critical = ByElement,
+            .criticalFactor = criticalFactor,
+            .roundsCriticalDown = true,
+            .impactScale = impactScale,
+            .impactFadesTo = kOpaque};
 }
 
 constexpr BulletKind flameBurst(SoulKind kind, double criticalFactor, float radius, float impactScale) {
-    return {.kind = kind, .sound = 33, .critical = EveryOther, .criticalFactor = criticalFactor, .area = Blast, .radius = radius, .impactFrame = 4, .impactScale = impactScale, .impactFadesTo = 200};
+    return {.kind = kind,
+            .sound = 33,
+            .critical = EveryOther,
+            .criticalFactor = criticalFactor,
+            .area = Blast,
+            .radius = radius,
+            .impactFrame = 4,
+            .impactScale = impactScale,
+            .impactFadesTo = 200};
 }
 
 constexpr BulletKind rock(SoulKind kind, float scale, float travel) {
@@ -36,7 +58,8 @@ constexpr BulletKind rock(SoulKind kind, float scale, float travel) {
 }
 
 constexpr BulletKind boulder(SoulKind kind, float scale, float travel, int maxHits = 0) {
-    return {.kind = kind, .sound = 28, .animation = "hardrock_anim", .scale = scale, .travel = travel, .maxHits = maxHits};
+    return {
+        .kind = kind, .sound = 28, .animation = "hardrock_anim", .scale = scale, .travel = travel, .maxHits = maxHits};
 }
 
 constexpr BulletKind chain(SoulKind kind, float linkScale, float travel, float hitRadius, HitKind hit) {
@@ -44,11 +67,29 @@ constexpr BulletKind chain(SoulKind kind, float linkScale, float travel, float h
 }
 
 constexpr BulletKind bolt(SoulKind kind, int sound, float scale, float radius, float impactScale, int plays = 1) {
-    return {.kind = kind, .sound = sound, .picture = "17_0003.png", .scale = scale, .area = Splash, .radius = radius, .impactFrame = 3, .impactScale = impactScale, .impactPlays = plays, .impactFadesTo = kOpaque};
+    return {.kind = kind,
+            .sound = sound,
+            .picture = "17_0003.png",
+            .scale = scale,
+            .area = Splash,
+            .radius = radius,
+            .impactFrame = 3,
+            .impactScale = impactScale,
+            .impactPlays = plays,
+            .impactFadesTo = kOpaque};
 }
 
 constexpr BulletKind iceBolt(SoulKind kind, float radius, float slowRatio, float impactScale) {
-    return {.kind = kind, .sound = 35, .area = Splash, .radius = radius, .afflictsArea = true, .slowRatio = slowRatio, .slowSeconds = 2, .impactFrame = 4, .impactScale = impactScale, .impactFadesTo = 200};
+    return {.kind = kind,
+            .sound = 35,
+            .area = Splash,
+            .radius = radius,
+            .afflictsArea = true,
+            .slowRatio = slowRatio,
+            .slowSeconds = 2,
+            .impactFrame = 4,
+            .impactScale = impactScale,
+            .impactFadesTo = 200};
 }
 
 constexpr BulletKind vine(SoulKind kind, int sound, float seconds) {
@@ -56,59 +97,161 @@ constexpr BulletKind vine(SoulKind kind, int sound, float seconds) {
 }
 
 constexpr BulletKind poisonVine(SoulKind kind, float seconds, float poisonShare) {
-    return {.kind = kind, .sound = 36, .picture = "36_0001.png", .scale = kVineScale, .poisonShare = poisonShare, .entangleSeconds = seconds};
+    return {.kind = kind,
+            .sound = 36,
+            .picture = "36_0001.png",
+            .scale = kVineScale,
+            .poisonShare = poisonShare,
+            .entangleSeconds = seconds};
 }
 
 constexpr BulletKind icicle(SoulKind kind, float scale, float slowRatio, float impactScale) {
-    return {.kind = kind, .sound = 19, .picture = "19_0001.png", .scale = scale, .slowRatio = slowRatio, .impactScale = impactScale, .impactFadesTo = kOpaque};
+    return {.kind = kind,
+            .sound = 19,
+            .picture = "19_0001.png",
+            .scale = scale,
+            .slowRatio = slowRatio,
+            .impactScale = impactScale,
+            .impactFadesTo = kOpaque};
 }
 
 constexpr BulletKind glacier(SoulKind kind, float slowRatio, float impactScale) {
     return {.kind = kind, .sound = 31, .picture = "31_0001.png", .slowRatio = slowRatio, .impactScale = impactScale};
 }
 
-constexpr BulletKind frostBurst(SoulKind kind, double criticalFactor, float radius, float slowRatio, float impactScale) {
-    return {.kind = kind, .sound = 37, .critical = OneInTen, .criticalFactor = criticalFactor, .radius = radius, .afflictsArea = true, .slowRatio = slowRatio, .impactFrame = 3, .impactScale = impactScale, .impactFadesTo = kOpaque};
+constexpr BulletKind frostBurst(SoulKind kind, double criticalFactor, float radius, float slowRatio,
+                                float impactScale) {
+    return {.kind = kind,
+            .sound = 37,
+            .critical = OneInTen,
+            .criticalFactor = criticalFactor,
+            .roundsCriticalDown = true,
+            .radius = radius,
+            .afflictsArea = true,
+            .slowRatio = slowRatio,
+            .impactFrame = 3,
+            .impactScale = impactScale,
+            .impactFadesTo = kOpaque};
 }
 
 constexpr BulletKind spore(SoulKind kind, int sound, float scale, float poisonShare, float impactScale) {
-    return {.kind = kind, .sound = sound, .picture = "poison.png", .scale = scale, .poisonShare = poisonShare, .impactScale = impactScale, .impactFadesTo = kOpaque};
+    return {.kind = kind,
+            .sound = sound,
+            .picture = "poison.png",
+            .scale = scale,
+            .poisonShare = poisonShare,
+            .impactScale = impactScale,
+            .impactFadesTo = kOpaque};
 }
 
 constexpr BulletKind iceSpore(SoulKind kind, float slowRatio, float poisonShare, float impactScale) {
-    return {.kind = kind, .sound = 38, .picture = "38_0001.png", .slowRatio = slowRatio, .slowSeconds = 2, .poisonShare = poisonShare, .impactFrame = 4, .impactScale = impactScale, .impactFadesTo = kOpaque};
+    return {.kind = kind,
+            .sound = 38,
+            .picture = "38_0001.png",
+            .slowRatio = slowRatio,
+            .slowSeconds = 2,
+            .poisonShare = poisonShare,
+            .impactFrame = 4,
+            .impactScale = impactScale,
+            .impactFadesTo = kOpaque};
 }
 
 constexpr BulletKind thunderFlame(SoulKind kind) {
-    return {.kind = kind, .sound = 39, .isFusion = true, .picture = "39_0001.png", .scale = 0.6f, .critical = ByElement, .criticalFactor = 2.2, .area = Splash, .radius = 45};
+    return {.kind = kind,
+            .sound = 39,
+            .isFusion = true,
+            .picture = "39_0001.png",
+            .scale = 0.6f,
+            .critical = ByElement,
+            .criticalFactor = 2.2,
+            .area = Splash,
+            .radius = 45};
 }
 
 constexpr BulletKind dumbbell(SoulKind kind) {
-    return {.kind = kind, .sound = 39, .isFusion = true, .animation = "dumble_anim", .entangleSeconds = 3, .rollingHit = HitKind::Chain, .extraHits = 3};
+    return {.kind = kind,
+            .sound = 39,
+            .isFusion = true,
+            .animation = "dumble_anim",
+            .entangleSeconds = 3,
+            .rollingHit = HitKind::Chain,
+            .extraHits = 3};
 }
 
 constexpr BulletKind venomIce(SoulKind kind) {
-    return {.kind = kind, .sound = 39, .isFusion = true, .picture = "41_0001.png", .slowRatio = 0.4f, .poisonShare = 0.15f, .impactFrame = 3, .impactScale = 1.4f};
+    return {.kind = kind,
+            .sound = 39,
+            .isFusion = true,
+            .picture = "41_0001.png",
+            .slowRatio = 0.4f,
+            .poisonShare = 0.15f,
+            .impactFrame = 3,
+            .impactScale = 1.4f};
 }
 
 constexpr BulletKind thunderStorm(SoulKind kind, float radius, float impactScale) {
-    return {.kind = kind, .sound = 42, .isFusion = true, .picture = "42_0009.png", .damageFactor = 1.6, .critical = ByElement, .area = Splash, .radius = radius, .splashCriticalFactor = 1.6, .impactFrame = 4, .impactScale = impactScale, .isImpactUpright = true};
+    return {.kind = kind,
+            .sound = 42,
+            .isFusion = true,
+            .picture = "42_0009.png",
+            .damageFactor = 1.6,
+            .critical = ByElement,
+            .area = Splash,
+            .radius = radius,
+            .splashCriticalFactor = 1.6f,
+            .impactFrame = 4,
+            .impactScale = impactScale,
+            .isImpactUpright = true};
 }
 
 constexpr BulletKind poisonBall(SoulKind kind, int extraHits) {
-    return {.kind = kind, .sound = 42, .isFusion = true, .animation = "poisonball_anim", .scale = 1.2f, .poisonShare = 0.16f, .entangleSeconds = 3, .travel = 500, .rollingHit = HitKind::Chain, .extraHits = extraHits};
+    return {.kind = kind,
+            .sound = 42,
+            .isFusion = true,
+            .animation = "poisonball_anim",
+            .scale = 1.2f,
+            .poisonShare = 0.16f,
+            .entangleSeconds = 3,
+            .travel = 500,
+            .rollingHit = HitKind::Chain,
+            .extraHits = extraHits};
 }
 
 constexpr BulletKind venomCloud(SoulKind kind, float radius, float impactScale) {
-    return {.kind = kind, .sound = 42, .isFusion = true, .picture = "44_0007.png", .radius = radius, .afflictsArea = true, .slowRatio = 0.6f, .poisonShare = 0.13f, .impactFrame = 3, .impactScale = impactScale};
+    return {.kind = kind,
+            .sound = 42,
+            .isFusion = true,
+            .picture = "44_0007.png",
+            .radius = radius,
+            .afflictsArea = true,
+            .slowRatio = 0.6f,
+            .poisonShare = 0.13f,
+            .impactFrame = 3,
+            .impactScale = impactScale};
 }
 
 constexpr BulletKind star(SoulKind kind) {
-    return {.kind = kind, .sound = 45, .picture = "45_0003.png", .scale = 1.2f, .damagePerZintarLevel = 10, .area = Blast, .radius = 35, .impactFrame = 3, .impactScale = 1.4f};
+    return {.kind = kind,
+            .sound = 45,
+            .picture = "45_0003.png",
+            .scale = 1.2f,
+            .damagePerZintarLevel = 10,
+            .area = Blast,
+            .radius = 35,
+            .impactFrame = 3,
+            .impactScale = 1.4f};
 }
 
 constexpr BulletKind dragonFire(SoulKind kind, float radius, float impactScale) {
-    return {.kind = kind, .sound = 46, .picture = "46_0009.png", .scale = 1.2f, .damagePerZintarLevel = 10, .area = Blast, .radius = radius, .impactFrame = 4, .impactScale = impactScale};
+    return {.kind = kind,
+            .sound = 46,
+            .picture = "46_0009.png",
+            .scale = 1.2f,
+            .damagePerZintarLevel = 10,
+            .area = Blast,
+            .radius = radius,
+            .impactFrame = 4,
+            .impactScale = impactScale};
 }
 
 constexpr BulletKind doom(SoulKind kind) {

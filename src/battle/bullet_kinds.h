@@ -29,10 +29,11 @@ struct BulletKind {
     int damagePerZintarLevel = 0;
     Critical critical = Critical::Never;
     double criticalFactor = 1;
+    bool roundsCriticalDown = false;
     bool mayKillOutright = false;  ///< One shot in a hundred, and never a boss.
     Area area = Area::Nothing;
     float radius = 0;
-    double splashCriticalFactor = 1;
+    float splashCriticalFactor = 1;
 
     // What stays with the target, or with all within `radius`
     bool afflictsArea = false;

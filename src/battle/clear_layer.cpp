@@ -54,9 +54,9 @@ void ClearLayer::settle(FieldLayer& field) {
 
     life = controls.life;
     isMissionDone = controls.isMissionDone;
-    shownGold = profile.gold;
+    battleGold = profile.gold;
     retryCost = rules::cubePrice(GameMode::Campaign, profile.currentChapter);
-    pay = rules::settleClear(profile, {.life = life, .gold = shownGold, .isMissionDone = isMissionDone});
+    pay = rules::settleClear(profile, {.life = life, .gold = battleGold, .isMissionDone = isMissionDone});
     reportOutcome(pay.firstClear ? StageOutcome::FirstClear : StageOutcome::RepeatedClear);
 
     if (field.playTimeMilestone) profile.achieveSuccess(*field.parent(), rules::AchievePlayTime);
@@ -108,7 +108,7 @@ void ClearLayer::stampStar(int index) {
 
 void ClearLayer::showScore() {
     resultMenu->setVisible(true);
-    const GoldRow total = addGoldRow(texts["total_gold"], 30, shownGold, kTotalRowY);
+    const GoldRow total = addGoldRow(texts["total_gold"], 30, battleGold, kTotalRowY);
     totalLabel = total.amount;
 
     float bonuses = 0;
@@ -135,8 +135,8 @@ void ClearLayer::dropBonus(std::string_view caption, int gold, float delay) {
 }
 
 void ClearLayer::increaseGold(int gold) {
-    shownGold = rules::addCurrency(shownGold, gold);
-    showAmount(*totalLabel, shownGold);
+    battleGold = rules::addCurrency(battleGold, gold);
+    showAmount(*totalLabel, battleGold);
     totalLabel->run(blink(0.6f, 3));
 }
 
@@ -190,7 +190,9 @@ void ClearLayer::setGateScore() {
         return;
     }
     const std::string url = serverUrl("zintar_set_gate.php", Query().fbook().add("gate", player().reachedGate + 1));
-    requests().addGetTask(url, this, [this](const HttpResponse&) { nextStage(); });
+    // The campaign goes on whatever the answer.
+    const auto onRequestScoreCompleted = [this](const HttpResponse&) { nextStage(); };
+    requests().addGetTask(url, this, onRequestScoreCompleted);
 }
 
 void ClearLayer::nextStage() {
@@ -203,12 +205,16 @@ void ClearLayer::nextStage() {
     }
     rules::advanceFrontier(profile);
     profile.saveGameData();
-    if (retryChosen) {
-        profile.sceneChangePending = true;
-        fadeToLoading(LoadingTarget::Battle);
-    } else {
-        followRoute(rules::stepToNextStage(profile, pay.firstClear));
-    }
+    retryChosen ? retryGame() : nextGame();
+}
+
+void ClearLayer::retryGame() {
+    player().sceneChangePending = true;
+    fadeToLoading(LoadingTarget::Battle);
+}
+
+void ClearLayer::nextGame() const {
+    followRoute(rules::stepToNextStage(player(), pay.firstClear));
 }
 
 }  // namespace game

@@ -44,13 +44,15 @@ private:
     void heroXPAnimation(int xpTotal);
     void setGateScore();
     void nextStage();
+    static void retryGame();
+    void nextGame() const;
 
     Texts texts{"strings_clear", "strings_shop"};
     rules::ClearPay pay;
     int life = 0;
     int lifeCounted = 0;
     /// The battle's gold, and the bonuses that have dropped into it so far.
-    int shownGold = 0;
+    int battleGold = 0;
     int retryCost = 0;
     bool isMissionDone = false;
     bool retryChosen = false;

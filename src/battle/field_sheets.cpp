@@ -57,11 +57,11 @@ void FieldLayer::prefetchSoul(rules::SoulKind kind) {
 void FieldLayer::loadTextureData(rules::SoulKind kind, bool withEffect) {
     prefetchSoul(kind);
     if (soulTextureUses.at(rules::sheetOf(kind))++ == 0) loadSoulSheet(kind);
-    if (withEffect) loadEffectTexture(rules::effectSlotOf(kind));
+    if (withEffect) loadEffectTexture(rules::kindToEffect(kind));
 }
 
 void FieldLayer::removeTextureData(rules::SoulKind kind, bool withEffect) {
-    if (withEffect) removeEffectTexture(rules::effectSlotOf(kind));
+    if (withEffect) removeEffectTexture(rules::kindToEffect(kind));
     if (--soulTextureUses.at(rules::sheetOf(kind)) == 0) unloadSoulSheet(kind);
 }
 
@@ -71,7 +71,7 @@ void FieldLayer::loadEffectTexture(int slot) {
 }
 
 void FieldLayer::addEffectBatch(int slot) {
-    const int sheet = rules::effectSheetOf(slot);
+    const int sheet = rules::effectToPicture(slot);
     const std::string file = formatted("effect_%d.png", sheet);
     prefetch(file);
     frames().addSheet(effectList(sheet));
@@ -82,7 +82,7 @@ void FieldLayer::addEffectBatch(int slot) {
 void FieldLayer::removeEffectTexture(int slot) {
     const bool staysLoaded = slot == rules::kSparkEffectSlot || slot == rules::kChainEffectSlot;
     if (--effectTextureUses.at(slot) > 0 || staysLoaded) return;
-    const int sheet = rules::effectSheetOf(slot);
+    const int sheet = rules::effectToPicture(slot);
     std::exchange(effectBatches[slot], nullptr)->removeFromParent();
     animations().remove(effectAnimation(sheet));
     frames().removeSheet(effectList(sheet));

@@ -16,7 +16,8 @@ GameOverLayer::GameOverLayer() {
     add(make<ColorLayer>(kBlack, 0))->run(fadeIn(0.5f));
     auto* title = add(berlinBlackLabel("GAME OVER"), {.at = kScreenCenter, .opacity = 0});
     title->setWrapWidth(400);
-    title->run(sequence(wait(0.5f), fadeIn(1), call([this] { tapReady = true; })));
+    const auto touchCallback = [this] { tapReady = true; };
+    title->run(sequence(wait(0.5f), fadeIn(1), call(touchCallback)));
 }
 
 void GameOverLayer::touchBegan(const Touch& /*touch*/) {

@@ -12,8 +12,8 @@ public:
     void setLife(int life);
 
 private:
-    ProgressTimer* bar;
-    BitmapLabel* number;
+    ProgressTimer* lifeBar;
+    BitmapLabel* lifeLabel;
 };
 
 }  // namespace game

@@ -55,7 +55,8 @@ LineUp::Member LineUp::stand(rules::SoulKind kind, Point feet) {
     figure->setPosition(feet + Point{0, figure->height() / 2});
     figure->dress();
     figure->idle({.hopsIfSmall = true});
-    if (kind == rules::kBlackSoul) figure->run(forever(sequence(tintTo(2, {100, 100, 100}), tintTo(2, {50, 50, 50}))));
+    if (kind == rules::kBlackSoul)
+        figure->run(forever(sequence(tintTo(2, kDarkSoulColor), tintTo(2, kBlackSoulColor))));
 
     auto* shadow = add(figure->makeShadow(),
                        {.at = figure->position() - Point{0, figure->height() / 3}, .scale = figure->width() / 120});

@@ -64,11 +64,13 @@ void MenuLayer::menuTouchBonusCallback(Button& button) {
     button.setEnabled(false);
     button.setOpacity(50);
     bonusPanel->setVisible(true);
-    bonusPanel->after(kPanelSeconds, [this, &button] {
-        bonusPanel->setVisible(false);
-        button.setOpacity(kButtonOpacity);
-        button.setEnabled(true);
-    });
+    bonusPanel->after(kPanelSeconds, [this, &button] { hideGoodStat(button); });
+}
+
+void MenuLayer::hideGoodStat(Button& button) {
+    bonusPanel->setVisible(false);
+    button.setOpacity(kButtonOpacity);
+    button.setEnabled(true);
 }
 
 }  // namespace game

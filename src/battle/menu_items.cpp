@@ -22,8 +22,8 @@ void dressSlot(Button& button, std::string_view frame, int opacity) {
 void MenuLayer::addItemSlots(const rules::ItemCounts& counts, std::string_view framePattern) {
     itemMenu = add(make<Menu>());
     for (int slot = 0; slot < rules::kItemSlotCount; ++slot) {
-        itemSlots[slot].button = itemMenu->add(stillButton("item_box.png", [this, slot] { menuItemCallback(slot); }),
-                                               {.at = {570 + 75 * slot, 40}, .scale = kItemScale});
+        itemButtons[slot] = itemMenu->add(stillButton("item_box.png", [this, slot] { menuItemCallback(slot); }),
+                                          {.at = {570 + 75 * slot, 40}, .scale = kItemScale});
         emptyItemSlot(slot);
         if (counts[slot] > 0) fillItemSlot(slot, formatted(framePattern, slot));
     }
@@ -31,7 +31,8 @@ void MenuLayer::addItemSlots(const rules::ItemCounts& counts, std::string_view f
 
 void MenuLayer::fillItemSlot(int slot, std::string_view frame) {
     hasItem[slot] = true;
-    auto& [button, gauge] = itemSlots[slot];
+    Button* button = itemButtons[slot];
+    ProgressTimer*& gauge = itemGauges[slot];
     dressSlot(*button, frame, 50);
     button->setEnabled(true);
     if (gauge) gauge->removeFromParent();
@@ -41,10 +42,9 @@ void MenuLayer::fillItemSlot(int slot, std::string_view frame) {
 
 void MenuLayer::emptyItemSlot(int slot) {
     hasItem[slot] = false;
-    const auto& [button, gauge] = itemSlots[slot];
-    dressSlot(*button, "item_box.png", 100);
-    button->setEnabled(false);
-    if (gauge) gauge->setPercent(0);
+    dressSlot(*itemButtons[slot], "item_box.png", 100);
+    itemButtons[slot]->setEnabled(false);
+    if (itemGauges[slot]) itemGauges[slot]->setPercent(0);
 }
 
 void MenuLayer::setItemsEnabled(bool enabled) {

@@ -187,11 +187,6 @@ protected:
 private:
     static constexpr int kBannerZ = 2;
 
-    struct ItemSlot {
-        Button* button = nullptr;
-        ProgressTimer* gauge = nullptr;
-    };
-
     void addStageTitle(float y);
     void addBossWarning();
     void addMissionLine();
@@ -207,6 +202,7 @@ private:
 
     void doneBonusStat();
     void menuTouchBonusCallback(Button& button);
+    void hideGoodStat(Button& button);
 
     void startFatalMode();
     void endFatalMode();
@@ -216,7 +212,8 @@ private:
     static void leaveForNextScene();
 
     Menu* itemMenu = nullptr;
-    std::array<ItemSlot, rules::kItemSlotCount> itemSlots{};
+    std::array<Button*, rules::kItemSlotCount> itemButtons{};
+    std::array<ProgressTimer*, rules::kItemSlotCount> itemGauges{};
     std::vector<Sprite*> topCovers;
     std::vector<Sprite*> bottomCovers;
     ColorLayer* skillFlash = nullptr;

@@ -66,7 +66,7 @@ void MenuLayer::menuSlot1Callback(int button) {
     updateMana();
     canSummon = false;
     setSummonsOpacity(kWaitingOpacity);
-    fieldLayer->hero->setAnimation(formatted("h%d_spawn", player().heroKind()), true);
+    fieldLayer->hero->setAnimation(spawnAnimationName(fieldLayer->hero->kind), true);
     fieldLayer->spawnSouls(offer->kind, false);
     playEffectIfEnabled("snd_spawn.mp3");
     noteSoulObtained(offer->kind);
@@ -110,10 +110,11 @@ void MenuLayer::placeCoverRow(std::vector<Sprite*>& covers, const std::vector<in
 
 Sprite* MenuLayer::addCover() {
     auto* cover = soulPanel->add(make<Sprite>("enemy_face.png"), {.scale = 40, .z = 10, .opacity = 0});
+    const auto playSound = [] { playEffectIfEnabled("snd_damage.mp3"); };
+    const Action demonAnimation = forever(sequence(scaleTo(0.5f, 1.8f), scaleTo(0.5f, 1.9f)));
     cover->run(rotateBy(2, 1440));
-    cover->run(sequence(wait(1), fadeIn(1), call([] { playEffectIfEnabled("snd_damage.mp3"); })));
-    cover->run(sequence(wait(1), ease(Ease::ExponentialOut, scaleTo(1, 1.9f)),
-                        forever(sequence(scaleTo(0.5f, 1.8f), scaleTo(0.5f, 1.9f)))));
+    cover->run(sequence(wait(1), fadeIn(1), call(playSound)));
+    cover->run(sequence(wait(1), ease(Ease::ExponentialOut, scaleTo(1, 1.9f)), demonAnimation));
     return cover;
 }
 

@@ -51,7 +51,8 @@ float SoulTreeLayer::lowestY(float zoom) const {
 }
 
 void SoulTreeLayer::lookAt(const Button& button) {
-    const float x = use == SoulTreeUse::Puzzle ? 800 - button.x() : between(-kOverhangX, kScreenCenter.x - button.x(), 0);
+    const float x =
+        use == SoulTreeUse::Puzzle ? 800 - button.x() : between(-kOverhangX, kScreenCenter.x - button.x(), 0);
     glideTo({x, between(lowestY(1), button.height() / 2 - button.y() + 50, 0)}, 1);
 }
 
@@ -105,41 +106,41 @@ void SoulTreeLayer::updateScrollBar() {
 
 bool SoulTreeLayer::wantsTouch(const Touch& touch) {
     if (use == SoulTreeUse::Puzzle && touch.location.x < kPuzzleEdge) return false;
-    return touch.id < static_cast<int>(fingers.size()) && isUnclippedAt(touch.location) && !isCovered();
+    return touch.id < static_cast<int>(touchStart.size()) && isUnclippedAt(touch.location) && !isCovered();
 }
 
 void SoulTreeLayer::touchBegan(const Touch& touch) {
-    fingers[touch.id] = touch.location;
+    touchStart[touch.id] = touch.location;
     soulMenu->setEnabled(false);
-    if (fingers[0] && fingers[1]) isPinching = true;
+    if (touchStart[0] && touchStart[1]) isPinching = true;
 }
 
 void SoulTreeLayer::touchMoved(const Touch& touch) {
-    const Point before = std::exchange(fingers[touch.id], touch.location).value_or(touch.location);
+    const Point before = std::exchange(touchStart[touch.id], touch.location).value_or(touch.location);
     if (!isPinching) {
         panTo(chartNode->position() + touch.location - before);
-    } else if (const std::optional<Point>& other = fingers[1 - touch.id]) {
+    } else if (const std::optional<Point>& other = touchStart[1 - touch.id]) {
         const float spread = distance(touch.location, *other) - distance(before, *other);
         zoomAbout((touch.location + *other) / 2, chartNode->scale() + spread * kZoomPerPixel);
     }
 }
 
 void SoulTreeLayer::touchEnded(const Touch& touch) {
-    fingers[touch.id].reset();
+    touchStart[touch.id].reset();
     if (isPinching) {
         panTo(chartNode->position());
     } else if (distance(touch.start, touch.location) < kTapSlack) {
         tapAt(touch.location);
     }
-    if (fingers[0] || fingers[1]) return;
+    if (touchStart[0] || touchStart[1]) return;
     isPinching = false;
     soulMenu->setEnabled(use != SoulTreeUse::Puzzle);
 }
 
 void SoulTreeLayer::tapAt(Point onScreen) {
-    awaitsSecondTap = !awaitsSecondTap;
-    if (awaitsSecondTap) {
-        scheduleOnce("doubleTap", kDoubleTapSeconds, [this] { awaitsSecondTap = false; });
+    doubleTapState = !doubleTapState;
+    if (doubleTapState) {
+        scheduleOnce("doubleTap", kDoubleTapSeconds, [this] { doubleTapState = false; });
     } else if (chartNode->scale() > 0.5f) {
         glideTo(kOverview, kFarZoom);
     } else {

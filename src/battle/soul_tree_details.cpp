@@ -45,7 +45,7 @@ void SoulTreeLayer::menuSelectedCallback(SoulKind kind) {
     addDetailButtons(panel, kind);
 }
 
-void SoulTreeLayer::closeDetails(SoulKind kind) {
+void SoulTreeLayer::menuCancelCallback(SoulKind kind) {
     if (field) {
         field->removeTextureData(kind, false);
     } else {
@@ -68,7 +68,7 @@ Ref<TextLabel> SoulTreeLayer::nameLabel(SoulKind kind, float fontSize, float max
 }
 
 std::string SoulTreeLayer::attackText(SoulKind kind) const {
-    return formatted("%s : %d", texts["attack"], rules::chartAttack(kind));
+    return formatted("%s : %d", texts["attack"], rules::treeAttackValues(kind));
 }
 
 void SoulTreeLayer::addFacts(Node& panel, SoulKind kind) const {
@@ -81,7 +81,7 @@ void SoulTreeLayer::addFacts(Node& panel, SoulKind kind) const {
               {.at = {hasEmblem ? 310 : 232, 297}, .anchor = {0, 0.5f}});
 
     const int luckyElement = field ? field->menuLayer->bonusElement : MenuLayer::kNoBonusElement;
-    if (const int bonus = rules::chartAttackBonus(player(), kind, luckyElement); bonus > 0) {
+    if (const int bonus = rules::treeAttackBonus(player(), kind, luckyElement); bonus > 0) {
         panel.add(berlinBlackLabel(formatted("(+%d)", bonus)),
                   {.at = {500, 271}, .anchor = {1, 0.5f}, .scale = 0.42f, .color = Color{255, 100, 100}});
     }
@@ -103,8 +103,9 @@ void SoulTreeLayer::addPortrait(Node& panel, SoulKind kind) const {
     } else {
         figure->setColor(kUnregistered);
     }
-    if (state == SoulChartState::Locked)
+    if (state == SoulChartState::Locked) {
         panel.add(make<Sprite>("lock.png"), {.at = figure->position(), .scale = 1.2f, .z = 2});
+    }
     if (!rules::isSpecialSoul(kind)) return;
 
     figure->glow();
@@ -118,15 +119,15 @@ void SoulTreeLayer::addPortrait(Node& panel, SoulKind kind) const {
 void SoulTreeLayer::addDetailButtons(Node& panel, SoulKind kind) {
     auto* menu = panel.add(make<Menu>(kPopupPriority));
     const SoulChartState state = chart.state(kind);
-    const auto close = [this, kind] { closeDetails(kind); };
+    const auto close = [this, kind] { menuCancelCallback(kind); };
     if (state == SoulChartState::Registered) {
         menu->add(wordButton(texts["confirm"], close, 4), {.at = {panel.width() / 2, 85}, .scale = kButtonScale});
         return;
     }
-    const rules::RegistrationPrice price = rules::registrationPrice(kind);
     const auto buy = [this, kind] { menuUpgradeCallback(kind); };
-    menu->add(state == SoulChartState::Locked ? priceButton(texts["dunlock"], "gem.png", price.gems, buy)
-                                              : priceButton(texts["unlock"], "gold.png", price.gold, buy),
+    menu->add(state == SoulChartState::Locked
+                  ? priceButton(texts["dunlock"], "gem.png", rules::registerGemCost(kind), buy)
+                  : priceButton(texts["unlock"], "gold.png", rules::registerGoldCost(kind), buy),
               {.at = {140, 85}, .scale = kButtonScale});
     menu->add(wordButton(texts["cancel"], close, 4), {.at = {394, 85}, .scale = kButtonScale});
 }

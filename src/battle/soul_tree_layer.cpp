@@ -49,7 +49,7 @@ void addBars(Node& group, Color color, int opacity, std::initializer_list<Point>
 
 Ref<Node> ingredientRow(SoulKind kind) {
     auto row = make<Node>();
-    const std::vector<SoulKind> ingredients = rules::chartIngredientsOf(kind);
+    const std::vector<SoulKind> ingredients = rules::treeRecipes(kind);
     float x = -kIngredientWidth * (static_cast<float>(ingredients.size()) - 1) / 2;
     for (const SoulKind ingredient : ingredients) {
         scaleToWidth(*row->add(make<Sprite>(readyFrameName(ingredient)), {.at = {x, 0}}), kIngredientWidth);

@@ -5,7 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "app/game.h"
 #include "app/ui/soul_chart_shop.h"
@@ -88,7 +88,7 @@ private:
     void addFacts(Node& panel, rules::SoulKind kind) const;
     void addPortrait(Node& panel, rules::SoulKind kind) const;
     void addDetailButtons(Node& panel, rules::SoulKind kind);
-    void closeDetails(rules::SoulKind kind);
+    void menuCancelCallback(rules::SoulKind kind);
 
     // Registering a kind in the shop (soul_tree_registration.cpp)
     void menuUpgradeCallback(rules::SoulKind kind);
@@ -98,6 +98,7 @@ private:
     void endFreeSoulAnimation(SoulFigure& figure);
     void slideInFacts(rules::SoulKind kind);
     void endUpgradeCallback(rules::SoulKind kind);
+    void menuUpgradeBackCallback(rules::SoulKind kind);
 
     SoulTreeUse use;
     FieldLayer* field = nullptr;
@@ -115,10 +116,11 @@ private:
     Layer* detailLayer = nullptr;
 
     int highlightedGroup = -1;
-    /// Where the first two fingers are, while they are down.
-    std::array<std::optional<Point>, 2> fingers;
+    /// Where the first two fingers last were, while they are down.
+    std::array<std::optional<Point>, 2> touchStart;
     bool isPinching = false;
-    bool awaitsSecondTap = false;
+    /// A first tap waits for a second.
+    bool doubleTapState = false;
 };
 
 }  // namespace game

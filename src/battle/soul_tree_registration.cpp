@@ -12,6 +12,7 @@ namespace {
 
 using rules::SoulKind;
 
+constexpr int kRegistrationEvent = 4;
 constexpr float kAwakeningSeconds = 2;
 constexpr Point kShowcaseHeart{157, 130};
 
@@ -50,9 +51,11 @@ void SoulTreeLayer::menuUpgradeCallback(SoulKind kind) {
 
 bool SoulTreeLayer::checkPrerequisites(SoulKind kind) {
     std::string missing;
-    for (const SoulKind needed : rules::registerPrerequisites(kind)) {
+    const std::vector<SoulKind> prerequisites = rules::registerPrerequisites(kind);
+    for (const SoulKind needed : prerequisites) {
         if (rules::isMakable(needed, player().registeredSouls)) continue;
-        missing += formatted(" [%s]", texts[formatted("soul_name_%d", needed)]);
+        const std::string& name = texts[formatted("soul_name_%d", needed)];
+        missing += prerequisites.size() == 1 ? name : formatted(" [%s]", name);
     }
     if (missing.empty()) return true;
     shop->warningMessage(formatted("%s%s\n%s", texts["warning_reg1"], missing, texts["warning_reg2"]));
@@ -60,19 +63,20 @@ bool SoulTreeLayer::checkPrerequisites(SoulKind kind) {
 }
 
 bool SoulTreeLayer::payForRegistration(SoulKind kind) {
-    const rules::RegistrationPrice price = rules::registrationPrice(kind);
     if (chart.state(kind) == rules::SoulChartState::Available) {
-        const bool canPay = player().gold >= price.gold;
-        canPay ? shop->consumeGold(price.gold) : shop->needGold();
+        const int gold = rules::registerGoldCost(kind);
+        const bool canPay = player().gold >= gold;
+        canPay ? shop->consumeGold(gold) : shop->needGold();
         return canPay;
     }
-    if (player().gems < price.gems) {
+    const int gems = rules::registerGemCost(kind);
+    if (player().gems < gems) {
         shop->needGem();
         return false;
     }
-    player().addGems(-price.gems);
+    player().addGems(-gems);
     shop->refreshGems();
-    Player::checkAnalystic(0, 4, kind);
+    Player::checkAnalystic(0, kRegistrationEvent, kind);
     return true;
 }
 
@@ -120,7 +124,7 @@ void SoulTreeLayer::slideInFacts(SoulKind kind) {
     addLine(textLabel(attackText(kind), 40, {.outline = 3, .maxWidth = 300}), 375, 0.4f);
     addLine(textLabel(texts["need_soul"], 35, {.outline = 3, .maxWidth = 300}), 307, 0.5f);
 
-    const std::vector<SoulKind> ingredients = rules::chartIngredientsOf(kind);
+    const std::vector<SoulKind> ingredients = rules::treeRecipes(kind);
     float x = 1480 - 80 * static_cast<float>(ingredients.size());
     for (const SoulKind ingredient : ingredients) {
         auto* picture =
@@ -132,11 +136,13 @@ void SoulTreeLayer::slideInFacts(SoulKind kind) {
 }
 
 void SoulTreeLayer::endUpgradeCallback(SoulKind kind) {
-    const auto close = [this, kind](Button&) {
-        player().inputLocked = false;
-        closeDetails(kind);
-    };
+    const auto close = [this, kind](Button&) { menuUpgradeBackCallback(kind); };
     detailLayer->add(make<Menu>(kPopupPriority))->add(make<Button>(kScreen, close), {.at = kScreenCenter});
+}
+
+void SoulTreeLayer::menuUpgradeBackCallback(SoulKind kind) {
+    player().inputLocked = false;
+    menuCancelCallback(kind);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ bool ElementGauges::areAllLit() const {
 
 void ElementGauges::flyEmblem(int element, Node& screen, Point from, int z) {
     Gauge& gauge = gauges[element];
-    if (std::exchange(gauge.hasEmblemFlown, true)) return;
+    if (std::exchange(gauge.gaugeShown, true)) return;
     screen.add(emblem(element), {.at = from, .scale = 4, .z = z, .opacity = 200})
         ->run(sequence(together(moveTo(0.5f, gauge.lamp->position()), scaleTo(0.5f, 1), rotateBy(0.5f, 450)),
                        removeSelf()));
@@ -63,7 +63,7 @@ void ElementGauges::putOut() {
         gauge.lamp->setOpacity(kUnlit);
         gauge.shine->stopAllActions();
         gauge.shine->setOpacity(0);
-        gauge.hasEmblemFlown = false;
+        gauge.gaugeShown = false;
     }
 }
 

@@ -29,7 +29,7 @@ private:
     struct Gauge {
         Sprite* lamp = nullptr;
         Sprite* shine = nullptr;
-        bool hasEmblemFlown = false;
+        bool gaugeShown = false;
     };
 
     void shineForever(const Action& beat);

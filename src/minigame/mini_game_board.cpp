@@ -137,6 +137,7 @@ void MiniGameScene::doneMakeNewSoul(PuzzleCell& cell) {
     if (!rules::isPuzzleTopSoul(cell.kind) || std::ssize(round.topSoulRecord) == rules::kMaxTopSouls) {
         if (rules::isSpecialSoul(cell.kind)) cell.glow();
         cell.isBlocked = false;
+        checkMixSoul();
         return;
     }
 
@@ -167,6 +168,8 @@ void MiniGameScene::checkMixSoul() {
     if (!round.isHintMode || round.offerOpen || round.isEnded) return;
 
     const std::vector<int> hint = rules::findHint(boardKinds(), player().registeredSouls);
+    // A soul that is still taking shape cannot be mixed, so its hint waits for it.
+    if (std::ranges::any_of(hint, [this](int cell) { return cells[cell]->isBlocked; })) return;
     for (std::size_t i = 0; i < hint.size(); ++i) {
         hintMarkers[i]->setPosition(cellCenter(hint[i]));
         hintMarkers[i]->setVisible(true);

@@ -42,8 +42,8 @@ void MiniGameScene::showStartItems(Node& shade) {
     float delay = 0;
     const auto flyIn = [&](PuzzleItem item) {
         shade.add(make<Sprite>(pictureOf(item)), {.at = {1260, kSlot.y}, .scale = 1.2f, .z = 2})
-            ->run(sequence(wait(++delay), moveTo(1, kSlot), call([&shade, kSlot] { consumeItemSound(shade, kSlot, 1); }),
-                           fadeOut(fadeSeconds)));
+            ->run(sequence(wait(++delay), moveTo(1, kSlot),
+                           call([&shade, kSlot] { consumeItemSound(shade, kSlot, 1); }), fadeOut(fadeSeconds)));
     };
     if (round.isTier2Start) flyIn(rules::PuzzleTier2Start);
     if (round.isHintMode) flyIn(rules::PuzzleHint);
@@ -103,18 +103,28 @@ void MiniGameScene::menuSoulSelectCallback(rules::SoulKind kind) {
 // Going on when the time is up: once for the item, then once for gems.
 
 bool MiniGameScene::offerContinue() {
-    const auto expired = [this] { endGame(); };
     if (!round.usedItemContinue && owns(rules::PuzzleContinue)) {
-        const auto taken = [this] { menuUseCubeCallback(); };
-        add(ContinueOffer::forItem(pictureOf(rules::PuzzleContinue), texts, taken, expired), {.z = kOverBoardZ});
+        showItemTime();
     } else if (!round.usedGemContinue && player().gems >= ContinueOffer::kGemPrice &&
                rules::isAlmostSoul(boardKinds(), !round.topSoulRecord.empty())) {
-        add(ContinueOffer::forGems(texts, [this] { menuUseGemCallback(); }, expired), {.z = kOverBoardZ});
+        showGemTime();
     } else {
         return false;
     }
     round.offerOpen = true;
     return true;
+}
+
+void MiniGameScene::showItemTime() {
+    const auto taken = [this] { menuUseCubeCallback(); };
+    const auto expired = [this] { endGame(); };
+    add(ContinueOffer::forItem(pictureOf(rules::PuzzleContinue), texts, taken, expired), {.z = kOverBoardZ});
+}
+
+void MiniGameScene::showGemTime() {
+    const auto taken = [this] { menuUseGemCallback(); };
+    const auto expired = [this] { endGame(); };
+    add(ContinueOffer::forGems(texts, taken, expired), {.z = kOverBoardZ});
 }
 
 void MiniGameScene::menuUseCubeCallback() {

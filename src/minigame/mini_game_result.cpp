@@ -51,31 +51,38 @@ void MiniGameScene::payRewards() {
     resultPanel->setScore(round.score);
     resultPanel->showLevelBonus(formatted("+%s %g%%", texts["level_bonus"], rules::levelBonusPercent(level)));
 
-    const int gold = rules::puzzleGold(round.score);
-    player().addGold(gold);
-    resultPanel->setGold(gold);
+    const int goldGained = rules::puzzleGold(round.score);
+    player().addGold(goldGained);
+    resultPanel->setGold(goldGained);
 
     // The code names the level at which the round was played, so it is taken before the experience is given.
-    const std::string code = rules::puzzleBoardCode(player(), boardKinds(), round.topSoulRecord);
-    keepRecord(code);
-    giveExperience(*this, rules::puzzleXp(round.score), resultPanel->experienceView(), [this, code] {
-        sendRecord(RecordCommand::Stop, formatted("Puzzle Mode : %d", round.score));
-        sendMyScore(code);
-    });
+    round.boardCode = rules::puzzleBoardCode(player(), boardKinds(), round.topSoulRecord);
+    keepRecord();
+    heroXPAnimation();
     player().saveGameData();
 }
 
-void MiniGameScene::keepRecord(const std::string& boardCode) {
+void MiniGameScene::keepRecord() {
     round.isNewRecord = round.score > settings().getInt(setting::kBestPuzzle);
     if (!round.isNewRecord) return;
     settings().setInt(setting::kBestPuzzle, round.score);
-    settings().setString(setting::kBestPuzzleBoard, boardCode);
+    settings().setString(setting::kBestPuzzleBoard, round.boardCode);
     settings().flush();
     player().advanceAchievements(*this, rules::AchievePuzzleFirst, rules::AchievePuzzleLast, round.score);
 }
 
-void MiniGameScene::sendMyScore(const std::string& boardCode) {
-    const ScoreUpload::Entry entry{"zintar_q7mk2zewtu90r_puzzle.php", boardCode, round.score};
+void MiniGameScene::heroXPAnimation() {
+    const int xpGained = rules::puzzleXp(round.score);
+    giveExperience(*this, xpGained, resultPanel->experienceView(), [this] { endXPAnimation(); });
+}
+
+void MiniGameScene::endXPAnimation() {
+    sendRecord(RecordCommand::Stop, formatted("Puzzle Mode : %d", round.score));
+    sendMyScore();
+}
+
+void MiniGameScene::sendMyScore() {
+    const ScoreUpload::Entry entry{"zintar_q7mk2zewtu90r_puzzle.php", round.boardCode, round.score};
     scoreUpload = add(make<ScoreUpload>(entry, texts, [this] { doneSetSendScore(); }), {.z = kUploadZ});
 }
 

@@ -52,6 +52,8 @@ struct PuzzleRound {
     std::vector<rules::SoulKind> topSoulRecord;
     int score = 0;
     bool isNewRecord = false;
+    /// The finished board, as the rankings show it.
+    std::string boardCode;
 
     [[nodiscard]] bool isFever() const { return feverLeft > 0; }
 };
@@ -135,6 +137,8 @@ private:
     void setChangeMode(bool isOn);
     /// False when there is nothing to offer.
     bool offerContinue();
+    void showItemTime();
+    void showGemTime();
     void menuUseCubeCallback();
     void menuUseGemCallback();
     void playOn(int seconds);
@@ -150,8 +154,10 @@ private:
     void resultGame();
     void increaseScore(int points);
     void payRewards();
-    void keepRecord(const std::string& boardCode);
-    void sendMyScore(const std::string& boardCode);
+    void keepRecord();
+    void heroXPAnimation();
+    void endXPAnimation();
+    void sendMyScore();
     void doneSetSendScore();
     void openRanking();
     void menuReStartCallback();

@@ -1,5 +1,6 @@
 // Building the puzzle's screen.
 #include "app/screen.h"
+#include "app/ui/rainbow.h"
 #include "app/ui/soul_sheets.h"
 #include "battle/soul_tree_layer.h"
 #include "minigame/element_gauges.h"
@@ -21,13 +22,8 @@ Ref<Node> mixButtonLook(std::string_view caption) {
     look->setSize({600, 91});
     const Point centre = look->size().center();
     look->add(make<NinePatch>("hero_button.png", Size{560, 91}, 44), {.at = centre});
-
-    std::vector<Action> rainbow;
-    for (int step = 1; step <= rules::kElementCount; ++step) {
-        rainbow.push_back(tintTo(0.5f, Player::getTextColor(step % rules::kElementCount)));
-    }
     look->add(textLabel(caption, 47, {.color = Player::getTextColor(0), .outline = 4, .maxWidth = 540}), {.at = centre})
-        ->run(forever(sequence(std::move(rainbow))));
+        ->run(rainbow());
     return look;
 }
 

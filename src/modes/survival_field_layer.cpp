@@ -5,6 +5,7 @@
 #include "app/screen.h"
 #include "app/ui/hold.h"
 #include "app/ui/intro_panel.h"
+#include "app/ui/soul_sheets.h"
 #include "battle/enemy.h"
 #include "battle/soul.h"
 #include "modes/survival_menu_layer.h"
@@ -140,7 +141,7 @@ void SurvivalFieldLayer::summonSouls() {
 
 void SurvivalFieldLayer::showSummoning() {
     playEffectIfEnabled("snd_spawn.mp3");
-    hero->setAnimation(formatted("h%d_spawn", player().heroKind()), true);
+    hero->setAnimation(spawnAnimationName(hero->kind), true);
 }
 
 void SurvivalFieldLayer::subSpawnSouls(rules::SoulKind kind) {

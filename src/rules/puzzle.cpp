@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/recipes.h"
+#include "rules/summons.h"
 
 namespace rules {
 namespace {
@@ -18,7 +19,6 @@ constexpr SoulValue kPuzzleSoulValues[] = {
     {41, 2500}, {44, 8500}, {45, 10000}, {46, 40000}, {49, 400}, {56, 3500},
 };
 
-constexpr int kZintarElement = kElementCount;
 constexpr int kPointsPerGold = 18;
 
 constexpr bool isPairFusion(SoulKind kind) {
@@ -38,11 +38,10 @@ SoulKind secondTierSoul(const Dice& roll) {
     return elementSoul(roll(kElementCount), 1);
 }
 
-/// The soul that a random summon line gives, up to a highest stage. Stage 0 is the wisp that two elements share.
+/// The soul that a random summon line gives, up to a highest stage. A closed line gives its wisp.
 SoulKind soulOfAnyLine(const SummonLines& lineStages, int highestStage, const Dice& roll) {
-    const int element = roll(kElementCount);
-    const int stage = std::min(lineStages[element], highestStage);
-    return stage > 0 ? elementSoul(element, stage - 1) : element / 2;
+    const int line = roll(kSummonLineCount);
+    return summonedKind(line, std::clamp(lineStages[line], 0, highestStage));
 }
 
 /// The partner that the lowest tier among `souls` lacks, if it lacks one.
@@ -152,7 +151,7 @@ int puzzleSoulValue(SoulKind kind) {
 }
 
 int topSoulScore(SoulKind kind, const Profile& profile) {
-    const int element = isSpecialSoul(kind) ? elementOf(kind) : kZintarElement;
+    const int element = isSpecialSoul(kind) ? elementOf(kind) : ElementZintar;
     return withElementBonus(puzzleSoulValue(kind), profile.elementLevels[element]);
 }
 

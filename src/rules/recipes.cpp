@@ -53,7 +53,7 @@ std::span<const SoulKind> ingredientsOf(SoulKind target) {
     return recipe->ingredients;
 }
 
-std::vector<SoulKind> chartIngredientsOf(SoulKind target) {
+std::vector<SoulKind> treeRecipes(SoulKind target) {
     const auto ingredients = ingredientsOf(target);
     std::vector<SoulKind> shown(ingredients.begin(), ingredients.end());
     const bool isSlowAndPoison = target == 41 || target == 44;

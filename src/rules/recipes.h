@@ -15,7 +15,7 @@ namespace rules {
 [[nodiscard]] std::span<const SoulKind> ingredientsOf(SoulKind target);
 
 /// The same souls in the order in which the chart draws them.
-[[nodiscard]] std::vector<SoulKind> chartIngredientsOf(SoulKind target);
+[[nodiscard]] std::vector<SoulKind> treeRecipes(SoulKind target);
 
 /// What exactly these souls make, in any order.
 [[nodiscard]] std::optional<SoulKind> mixResult(std::span<const SoulKind> souls);

@@ -40,11 +40,11 @@ int attackFrameCount(int sheet) {
     return kAttackFrames.at(sheet);
 }
 
-int effectSlotOf(SoulKind kind) {
+int kindToEffect(SoulKind kind) {
     return kEffectSlots.at(sheetOf(kind));
 }
 
-int effectSheetOf(int slot) {
+int effectToPicture(int slot) {
     return kEffectSheets.at(slot);
 }
 

@@ -22,9 +22,9 @@ constexpr int sheetOf(SoulKind kind) {
 [[nodiscard]] int attackFrameCount(int sheet);
 
 /// The effect slot of a kind 0..70. Kinds whose shots look alike share a slot.
-[[nodiscard]] int effectSlotOf(SoulKind kind);
+[[nodiscard]] int kindToEffect(SoulKind kind);
 
 /// The number in "effect_%d.plist" and in the animation name "%d_effect".
-[[nodiscard]] int effectSheetOf(int slot);
+[[nodiscard]] int effectToPicture(int slot);
 
 }  // namespace rules

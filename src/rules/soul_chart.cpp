@@ -26,13 +26,22 @@ const Opening kOpenings[] = {
 
 struct PriceBand {
     SoulKind lastKind;
-    RegistrationPrice price;
+    int gems;
+    int gold;
 };
 
 constexpr PriceBand kPrices[] = {
-    {26, {5, 1500}},   {32, {10, 4000}},  {38, {15, 8000}}, {41, {25, 12000}}, {44, {30, 17000}},
-    {45, {40, 30000}}, {46, {50, 50000}}, {49, {20, 7000}}, {56, {99, 79000}},
+    {26, 5, 1500},   {32, 10, 4000},  {38, 15, 8000}, {41, 25, 12000}, {44, 30, 17000},
+    {45, 40, 30000}, {46, 50, 50000}, {49, 20, 7000}, {56, 99, 79000},
 };
+
+/// The elements of the special souls, in the order in which every tenth endless gate opens one.
+constexpr std::array kGateSpecialOrder{ElementCombo, ElementEntangle, ElementSplash,
+                                       ElementSlow,  ElementCritical, ElementPoison};
+
+const PriceBand& priceBandOf(SoulKind kind) {
+    return *std::ranges::lower_bound(kPrices, kind, {}, &PriceBand::lastKind);
+}
 
 bool hasReached(Stage frontier, Stage stage) {
     return std::tie(frontier.chapter, frontier.index) >= std::tie(stage.chapter, stage.index);
@@ -94,8 +103,12 @@ void SoulChart::revealNextSteps() {
     }
 }
 
-RegistrationPrice registrationPrice(SoulKind kind) {
-    return std::ranges::lower_bound(kPrices, kind, {}, &PriceBand::lastKind)->price;
+int registerGemCost(SoulKind kind) {
+    return priceBandOf(kind).gems;
+}
+
+int registerGoldCost(SoulKind kind) {
+    return priceBandOf(kind).gold;
 }
 
 std::vector<SoulKind> registerPrerequisites(SoulKind kind) {
@@ -114,21 +127,21 @@ bool registerSoul(Profile& profile, SoulKind kind) {
 }
 
 int gateThatOpens(SoulKind specialSoul) {
-    constexpr int kGates[] = {50, 10, 30, 20, 40, 60};
-    return kGates[specialSoul - kFirstSpecialSoul];
+    const auto earlier = std::ranges::find(kGateSpecialOrder, elementOf(specialSoul)) - kGateSpecialOrder.begin();
+    return 10 * (static_cast<int>(earlier) + 1);
 }
 
-int chartAttack(SoulKind kind) {
+int treeAttackValues(SoulKind kind) {
     // The one kind that the chart rates above the damage it deals in battle.
     constexpr SoulKind kMoonMoth = 44;
     return kind == kMoonMoth ? 3500 : static_cast<int>(soulStats(kind).damage);
 }
 
-int chartAttackBonus(const Profile& profile, SoulKind kind, int luckyElement) {
+int treeAttackBonus(const Profile& profile, SoulKind kind, int luckyElement) {
     if (!hasElement(kind) && !hasZintarElement(kind)) return 0;
     const int element = hasZintarElement(kind) ? ElementZintar : elementOf(kind);
     const float share = elementBonus(std::max(profile.elementLevels[element], 0), element == luckyElement);
-    return static_cast<int>(static_cast<float>(chartAttack(kind)) * share);
+    return static_cast<int>(static_cast<float>(treeAttackValues(kind)) * share);
 }
 
 }  // namespace rules

@@ -42,12 +42,9 @@ private:
     std::array<SoulChartState, kRegistrableCount> chartStates{};
 };
 
-struct RegistrationPrice {
-    int gems;
-    int gold;
-};
-
-[[nodiscard]] RegistrationPrice registrationPrice(SoulKind kind);
+/// What registering costs: gems while the kind is locked, gold once it is available.
+[[nodiscard]] int registerGemCost(SoulKind kind);
+[[nodiscard]] int registerGoldCost(SoulKind kind);
 
 /// The kinds that must be registered before `kind` can be.
 [[nodiscard]] std::vector<SoulKind> registerPrerequisites(SoulKind kind);
@@ -59,10 +56,10 @@ struct RegistrationPrice {
 [[nodiscard]] int gateThatOpens(SoulKind specialSoul);
 
 /// The attack that the chart shows for a kind.
-[[nodiscard]] int chartAttack(SoulKind kind);
+[[nodiscard]] int treeAttackValues(SoulKind kind);
 
-/// What the element's level adds to `chartAttack`. `luckyElement` is the battle's, or -1.
-[[nodiscard]] int chartAttackBonus(const Profile& profile, SoulKind kind, int luckyElement);
+/// What the element's level adds to `treeAttackValues`. `luckyElement` is the battle's, or -1.
+[[nodiscard]] int treeAttackBonus(const Profile& profile, SoulKind kind, int luckyElement);
 
 /// Fusions and the two top souls belong to the seventh element.
 constexpr bool hasZintarElement(SoulKind kind) {

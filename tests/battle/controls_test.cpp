@@ -165,10 +165,34 @@ TEST_F(ControlsTest, LeavingTheFinalStageTakesItsLentSoulsBack) {
     game.press("ox.png");
     game.press("stop.png");
     game.tap(kLeaveOption);
-    game.waitFor("LoadingScene");
+    game.waitFor("WorldScene");
     EXPECT_EQ(std::ranges::count(player().registeredSouls, true), 0);
     EXPECT_EQ(director().timeScale(), 1);
     EXPECT_FALSE(player().pausedByMenu);
+}
+
+TEST_F(ControlsTest, LeavingAnArenaByThePauseWindowLeadsWhereItsModeSays) {
+    struct Case {
+        GameMode mode;
+        rules::Stage frontier;
+        const char* nextScene;
+    };
+    for (const Case& exit : {
+             Case{GameMode::Survival1, {2, 10}, "ShopScene"},
+             Case{GameMode::BonusSurvival1, {2, 10}, "ScenarioScene"},
+             Case{GameMode::BonusSurvival1, {5, 10}, "NewSoulScene"},
+             Case{GameMode::BonusSurvival1, {0, 15}, "WorldScene"},
+         }) {
+        game.open(LoadingTarget::Survival, profileAt(exit.frontier), [&](Player& player) {
+            player.gameMode = exit.mode;
+            player.currentChapter = exit.frontier.chapter;
+            player.currentStage = exit.frontier.index;
+        });
+        game.press("stop.png");
+        game.tap(kLeaveOption);
+        game.waitFor(exit.nextScene, 10);
+    }
+    EXPECT_EQ(player().gameMode, GameMode::Campaign);
 }
 
 TEST_F(ControlsTest, LeavingATutorialBringsTheRealHeroBack) {
@@ -178,7 +202,7 @@ TEST_F(ControlsTest, LeavingATutorialBringsTheRealHeroBack) {
         player().setHeroLevel(0);
         game.back();
         game.tap(kLeaveOption);
-        game.waitFor("LoadingScene");
+        game.waitFor("WorldScene");
         EXPECT_EQ(player().heroLevel, 40);
         EXPECT_FALSE(player().standInHero);
     }

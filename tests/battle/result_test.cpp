@@ -1,3 +1,5 @@
+#include "app/net/async_http_request.h"
+#include "app/net/query.h"
 #include "battle/clear_layer.h"
 #include "battle/soul.h"
 #include "tests/battle/controls_fixture.h"
@@ -118,6 +120,47 @@ TEST_F(ResultTest, AClearedGateOpensTheNextEvenWhenItsScoreCannotBeSent) {
     waitUntilLeft();
     EXPECT_EQ(game.savedProfile().reachedGate, 5);
     EXPECT_EQ(game.savedProfile().heroXp, 0);
+}
+
+TEST_F(ResultTest, ALoggedInPlayersGateReachesTheRanking) {
+    game.options.game.useStandInServer = true;
+    game.options.settings.emplace_back("loginId", "1000001");
+    play(profileAt({rules::kGateChapter, 76}, rules::kMaxHeroLevel), {rules::kGateChapter, 0});
+    ASSERT_TRUE(player().loggedIn);
+    win(8, {});
+    pressNext();
+    openPresent();
+    waitUntilLeft();
+
+    std::optional<std::string> ranking;
+    requests().addGetTask(serverUrl("zintar_rank_gate.php", Query().fbook()), director().runningScene(),
+                          [&](const HttpResponse& response) { ranking = response.data; });
+    ASSERT_TRUE(game.until([&] { return ranking.has_value(); }));
+    EXPECT_NE(ranking->find(",77]"), std::string::npos) << *ranking;
+}
+
+TEST_F(ResultTest, AWonStageLeadsToItsStoryItsRevealOrItsBonusStage) {
+    struct Case {
+        rules::Stage played;
+        rules::Stage frontier;
+        const char* nextScene;
+    };
+    for (const auto& [played, frontier, nextScene] : {
+             Case{{0, 0}, {0, 0}, "ScenarioScene"},
+             Case{{0, 6}, {0, 6}, "NewSoulScene"},
+             Case{{0, 4}, {0, 4}, "MiniGameScene"},
+             Case{{0, 9}, {0, 9}, "SurvivalScene"},
+             Case{{0, 9}, {0, 10}, "WorldScene"},
+         }) {
+        SCOPED_TRACE(nextScene);
+        play(profileAt(frontier), played);
+        win(5, {});
+        pressNext();
+        if (played == frontier) openPresent();
+        game.waitFor(nextScene);
+        EXPECT_EQ(player().playedStage(), (rules::Stage{0, played.index + 1}));
+        EXPECT_EQ(player().frontier(), player().playedStage());
+    }
 }
 
 TEST_F(ResultTest, ALostStageKeepsItsGoldAndWaitsForATapAfterTheTitle) {

@@ -93,6 +93,22 @@ TEST_F(SoulChartTest, InBattleItTellsOfRegisteredSoulsAndGivesTheirSheetsBack) {
     EXPECT_FALSE(field->isPaused);
 }
 
+TEST_F(SoulChartTest, OneFingerCannotCloseItUnderTheDetailsThatAnotherHasOpened) {
+    play(profileAt({0, 3}), {0, 3});
+    game.press("mix.png");
+    constexpr Point kCloseButton{910, 590};
+    const Point soul = drive::centerOf(buttonOf(4));
+    game.down(kCloseButton, 0);
+    game.down(soul, 1);
+    game.up(soul, 1);
+    game.up(kCloseButton, 0);
+    ASSERT_TRUE(game.showsText("soul_name_4") && game.shows("SoulTreeLayer")) << game.describeScreen();
+
+    game.pressText(game.text("confirm", "strings_game"));
+    game.press("cancel.png");
+    EXPECT_FALSE(field->isPaused);
+}
+
 TEST_F(SoulChartTest, AnAvailableSoulCostsGoldAndALockedOneGems) {
     rules::SavedProfile profile = profileAt({0, 15});
     profile.gold = 1600;
@@ -125,7 +141,7 @@ TEST_F(SoulChartTest, AnAvailableSoulCostsGoldAndALockedOneGems) {
     EXPECT_TRUE(chart().isSoulMakable(22) && chart().isSoulMakable(23));
 }
 
-TEST_F(SoulChartTest, AFusionNamesItsMissingIngredientsAndCostsNothing) {
+TEST_F(SoulChartTest, ASoulNamesItsMissingIngredientsAndCostsNothing) {
     rules::SavedProfile profile = profileAt({rules::kGateChapter, 35});
     profile.gold = 99'000;
     profile.registeredSouls[28 - rules::kFirstRegistrable] = true;
@@ -135,6 +151,11 @@ TEST_F(SoulChartTest, AFusionNamesItsMissingIngredientsAndCostsNothing) {
     game.pressText(game.text("unlock"));
     EXPECT_EQ(game.find<BareShop>()->said,
               game.text("warning_reg1") + " [" + game.text("soul_name_30") + "]\n" + game.text("warning_reg2"));
+    game.pressText(game.text("cancel", "strings_tree"));
+    openDetails(33);
+    game.pressText(game.text("unlock"));
+    EXPECT_EQ(game.find<BareShop>()->said,
+              game.text("warning_reg1") + game.text("soul_name_21") + "\n" + game.text("warning_reg2"));
     EXPECT_EQ(player().gold, 99'000);
     game.pressText(game.text("cancel", "strings_tree"));
 

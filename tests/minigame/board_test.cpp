@@ -128,7 +128,13 @@ TEST_F(BoardTest, TheHintFollowsEveryChangeOfTheBoard) {
     expectRightHint();
     game.wait(0.9f);
     game.shot("puzzle_hint");
+    lay({9, 3, 3});
+    mix({1, 2});
+    EXPECT_THAT(hintedCells(), ElementsAre()) << "the new soul cannot be mixed yet";
+    game.wait(0.6f);
+    EXPECT_THAT(hintedCells(), ElementsAre(0, 2));
     mix(hintedCells());
+    EXPECT_EQ(kindAt(2), 15);
     expectRightHint();
 
     game.wait(1);
@@ -136,6 +142,7 @@ TEST_F(BoardTest, TheHintFollowsEveryChangeOfTheBoard) {
     game.press("item2_0.png");
     pick({hinted});
     game.press("20_act_ready.png");
+    game.wait(0.3f);
     expectRightHint();
 }
 
@@ -153,8 +160,10 @@ TEST_F(BoardTest, FastTapsNeverCorruptTheBoardOrTheSheetCounts) {
 
     while (!round().isEnded && game.elapsed() < 120) {
         if (random() % 3 == 0) {
-            while (!round().picks.empty() && !round().isChangeMode && !round().isEnded) jab(round().picks[0]->position());
-            for (const int cell : rules::findHint(puzzle().boardKinds(), profile.registeredSouls)) jab(cellCenter(cell));
+            while (!round().picks.empty() && !round().isChangeMode && !round().isEnded)
+                jab(round().picks[0]->position());
+            for (const int cell : rules::findHint(puzzle().boardKinds(), profile.registeredSouls))
+                jab(cellCenter(cell));
         }
         jab(kMixButton);
         jab(random() % 30 == 0 ? Point{700, 585} : cellCenter(static_cast<int>(random() % 16)));

@@ -64,7 +64,7 @@ TEST(Sheets, VariantsWearThePicturesOfTheirPlainForm) {
                             {51, 27, 27}, {55, 31, 31}, {58, 34, 34}, {68, 44, 44}, {70, 46, 46}};
     for (const auto& [kind, sheet, effect] : cases) {
         EXPECT_EQ(sheetOf(kind), sheet) << kind;
-        EXPECT_EQ(effectSheetOf(effectSlotOf(kind)), effect) << kind;
+        EXPECT_EQ(effectToPicture(kindToEffect(kind)), effect) << kind;
     }
 }
 

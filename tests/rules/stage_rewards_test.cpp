@@ -178,10 +178,10 @@ TEST(SoulChart, OnlyTheLastOrdinaryKindCompletesTheAchievement) {
 TEST(SoulChart, TheAttackBonusComesFromTheElementsLevelAndLuck) {
     Profile profile = profileAt({0, 0});
     profile.elementLevels = {0, 4, 0, 0, 0, 0, 2};
-    EXPECT_EQ(chartAttackBonus(profile, 28, -1), 140);
-    EXPECT_EQ(chartAttackBonus(profile, 28, ElementCombo), 490);
-    EXPECT_EQ(chartAttackBonus(profile, 44, ElementPoison), 350);
-    EXPECT_EQ(chartAttackBonus(profile, kTripleFusion, ElementEntangle), 0);
+    EXPECT_EQ(treeAttackBonus(profile, 28, -1), 140);
+    EXPECT_EQ(treeAttackBonus(profile, 28, ElementCombo), 490);
+    EXPECT_EQ(treeAttackBonus(profile, 44, ElementPoison), 350);
+    EXPECT_EQ(treeAttackBonus(profile, kTripleFusion, ElementEntangle), 0);
     EXPECT_EQ(registerPrerequisites(44), (std::vector{37, 38, 47}));
     EXPECT_EQ(registerPrerequisites(35), std::vector{23});
 }

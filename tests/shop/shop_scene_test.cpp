@@ -6,6 +6,7 @@
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/soul.h"
+#include "rules/soul_chart.h"
 
 namespace game {
 namespace {
@@ -235,7 +236,7 @@ TEST_F(ShopSceneTest, ASoulIsRegisteredOnTheChartTabAfterAnExchangeOverItsDetail
     answer("warning_gold", "confirm");
     chooseOffer(2);
     game.pressText(game.text("unlock"));
-    const int left = 25'000 - rules::registrationPrice(kKind).gold;
+    const int left = 25'000 - rules::registerGoldCost(kKind);
     EXPECT_TRUE(game.savedProfile().registeredSouls[kKind - rules::kFirstRegistrable]);
     EXPECT_EQ(game.savedProfile().gold, left);
     EXPECT_TRUE(game.showsLabel(std::to_string(left)));

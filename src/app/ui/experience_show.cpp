@@ -2,6 +2,7 @@
 
 #include "app/player.h"
 #include "app/ui/soul_figure.h"
+#include "app/ui/soul_sheets.h"
 #include "app/ui/sounds.h"
 #include "rules/experience.h"
 
@@ -16,7 +17,7 @@ Action fillBar(const ExperienceView& view, float from, float to) {
 }
 
 void cheer(SoulFigure& hero) {
-    Animation twice = animations().get(formatted("h%d_spawn", hero.kind() - rules::kFirstHero));
+    Animation twice = animations().get(spawnAnimationName(hero.kind()));
     twice.loops *= 2;
     hero.perform(twice);
 }

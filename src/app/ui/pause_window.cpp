@@ -18,9 +18,11 @@ PauseWindow::PauseWindow(const Texts& texts, int dimOpacity, std::function<void(
     add(make<NinePatch>("base_4.png", Size{542, 250}), {.at = kScreenCenter});
     menu = add(make<Menu>());
     menu->add(imageButton("cancel_s.png", std::move(onResume)), {.at = {751, 445}});
-    makeSwitch(addOption(310, 1, texts["option_1"]), toggleMusicSwitch, player().musicOn);
-    makeSwitch(addOption(480, 2, texts["option_2"]), toggleEffectsSwitch, player().effectsOn);
-    addOption(650, 5, texts["option_3"]).button->setCallback(ButtonHandler(std::move(onLeave)));
+    musicSwitch = addOption(310, 1, texts["option_1"], [this] { menuConfigSoundCallback(); });
+    effectsSwitch = addOption(480, 2, texts["option_2"], [this] { menuConfigEffectCallback(); });
+    addOption(650, 5, texts["option_3"], std::move(onLeave));
+    musicSwitch.show(player().musicOn);
+    effectsSwitch.show(player().effectsOn);
 }
 
 void PauseWindow::close() {
@@ -29,22 +31,27 @@ void PauseWindow::close() {
     removeFromParent();
 }
 
-PauseWindow::Option PauseWindow::addOption(float x, int picture, std::string_view caption) {
-    return {menu->add(imageButton(formatted("option_%d.png", picture), [] {}), {.at = {x, 340}}),
+PauseWindow::Option PauseWindow::addOption(float x, int picture, std::string_view caption,
+                                           std::function<void()> pressed) {
+    return {menu->add(imageButton(formatted("option_%d.png", picture), std::move(pressed)), {.at = {x, 340}}),
             add(textLabel(caption, 37, {.maxWidth = 135}), {.at = {x, 280}})};
 }
 
-void PauseWindow::makeSwitch(Option option, void (*toggle)(), const bool& isOn) {
-    const auto showState = [option, &isOn] {
-        option.button->setColor(isOn ? kWhite : kSwitchedOff);
-        option.caption->setColor(isOn ? kWhite : kSwitchedOff);
-    };
-    showState();
-    option.button->setCallback([toggle, showState](Button&) {
-        playClick();
-        toggle();
-        showState();
-    });
+void PauseWindow::menuConfigSoundCallback() {
+    playClick();
+    toggleMusicSwitch();
+    musicSwitch.show(player().musicOn);
+}
+
+void PauseWindow::menuConfigEffectCallback() {
+    playClick();
+    toggleEffectsSwitch();
+    effectsSwitch.show(player().effectsOn);
+}
+
+void PauseWindow::Option::show(bool isOn) const {
+    button->setColor(isOn ? kWhite : kSwitchedOff);
+    caption->setColor(isOn ? kWhite : kSwitchedOff);
 }
 
 }  // namespace game

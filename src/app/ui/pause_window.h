@@ -22,14 +22,20 @@ public:
 
 private:
     struct Option {
-        Button* button;
-        Label* caption;
+        Button* button = nullptr;
+        Label* caption = nullptr;
+
+        /// Grey while it is off.
+        void show(bool isOn) const;
     };
 
-    Option addOption(float x, int picture, std::string_view caption);
-    static void makeSwitch(Option option, void (*toggle)(), const bool& isOn);
+    Option addOption(float x, int picture, std::string_view caption, std::function<void()> pressed);
+    void menuConfigSoundCallback();
+    void menuConfigEffectCallback();
 
     Menu* menu;
+    Option musicSwitch;
+    Option effectsSwitch;
 };
 
 }  // namespace game

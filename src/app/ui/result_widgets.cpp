@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kStampZ = 702;
 
+void menuVideoCallback() {
+    sendRecord(RecordCommand::Show);
+}
+
 }  // namespace
 
 Ref<Button> wordButton(std::string_view caption, ButtonHandler handler, float outline) {
@@ -45,7 +49,7 @@ bool payForRetry(Node& screen, Point at, int cubes, rules::WhenExactlyFull whenF
 }
 
 Ref<Button> videoButton() {
-    auto button = imageButton("everyplay_btn.png", [] { sendRecord(RecordCommand::Show); });
+    auto button = imageButton("everyplay_btn.png", menuVideoCallback);
     button->run(forever(sequence(fadeTo(1, 100), fadeTo(1, kOpaque))));
     return button;
 }

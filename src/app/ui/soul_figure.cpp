@@ -109,7 +109,7 @@ void SoulFigure::hop() {
 }
 
 void SoulFigure::greet() {
-    if (rules::isHero(kind_)) return perform(animations().get(formatted("h%d_spawn", kind_ - rules::kFirstHero)));
+    if (rules::isHero(kind_)) return perform(animations().get(spawnAnimationName(kind_)));
     isSmall() ? hop() : attack();
 }
 

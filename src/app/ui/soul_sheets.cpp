@@ -25,6 +25,10 @@ std::string attackAnimationName(rules::SoulKind kind) {
     return stem(kind) + "_act2";
 }
 
+std::string spawnAnimationName(rules::SoulKind hero) {
+    return stem(hero) + "_spawn";
+}
+
 std::string idleFrameName(rules::SoulKind kind) {
     return stem(kind) + "_act1_00000.png";
 }

@@ -10,6 +10,8 @@ namespace game {
 
 [[nodiscard]] std::string idleAnimationName(rules::SoulKind kind);
 [[nodiscard]] std::string attackAnimationName(rules::SoulKind kind);
+/// A hero's gesture of summoning, which is also its cheer.
+[[nodiscard]] std::string spawnAnimationName(rules::SoulKind hero);
 /// The first frame of the idle animation.
 [[nodiscard]] std::string idleFrameName(rules::SoulKind kind);
 /// A still for buttons and lists. A soul's lies in the shared sheets, so it needs no `loadSoulSheet`.
