@@ -1,3 +1,4 @@
+#include "rules/soul_chart.h"
 #include "tests/shop/shop_test.h"
 
 #include "app/net/async_http_request.h"

@@ -231,11 +231,11 @@ TEST_F(WorldMapTest, WhatIsOpenedWhileTheCameraDrawsBackStaysTheOnlyView) {
 }
 
 TEST_F(WorldMapTest, OnlyKoreaHasTheMessengerButtonAndItLeavesTheChapterOpen) {
-    game.options.game.deviceLanguage = DeviceLanguage::Japanese;
+    game.options.game.deviceLanguage = static_cast<int>(DeviceLanguage::Japanese);
     openChapter(profileAt({0, 3}), {0, 3});
     EXPECT_FALSE(game.showsPicture("kakao_btn.png"));
 
-    game.options.game.deviceLanguage = DeviceLanguage::Korean;
+    game.options.game.deviceLanguage = static_cast<int>(DeviceLanguage::Korean);
     openChapter(profileAt({0, 3}), {0, 3});
     game.shot("chapter_messenger");
     EXPECT_TRUE(shows("need_kakao") && shows("need_facebook"));
