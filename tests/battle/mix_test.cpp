@@ -5,7 +5,7 @@
 #include "app/ui/texts.h"
 #include "battle/upgrade_layer.h"
 #include "tests/battle/arena_test.h"
-#include "tests/world/hurry_story.h"
+#include "tests/support/hurry_story.h"
 #include "world/scenario_scene.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "battle/field_layer.h"
 #include "battle/soul.h"
 #include "tests/shop/hero_tab_test.h"
-#include "tests/world/hurry_story.h"
+#include "tests/support/hurry_story.h"
 
 namespace game {
 namespace {

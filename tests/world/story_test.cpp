@@ -2,7 +2,7 @@
 #include "app/ui/texts.h"
 #include "rules/language.h"
 #include "tests/support/game_test.h"
-#include "tests/world/hurry_story.h"
+#include "tests/support/hurry_story.h"
 #include "world/scenario_scene.h"
 
 namespace game {
