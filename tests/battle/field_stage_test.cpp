@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-using testing::Each;
-
 using StageTest = BattleTest;
 
 bool isLeaving() {
@@ -190,35 +188,6 @@ TEST_F(StageTest, DrawingPreparesOnlyWhatIsNewOnTheField) {
     field().spawnSouls(20, false);
     EXPECT_EQ(preparedWhileDrawing(20), 0);
 }
-
-class EveryMap : public BattleTest, public testing::WithParamInterface<rules::Stage> {};
-
-TEST_P(EveryMap, IsWonWithAFairProfileAndGivesEverySheetBack) {
-    const rules::Stage stage = GetParam();
-    openBattle(stage, fairProfileAt(stage, (stage.chapter + stage.index) % rules::kHeroKindCount));
-    drive::play(game, 90);
-    game.shot(formatted("battle_%d_%02d", stage.chapter, stage.index));
-    drive::play(game, 1200);
-    ASSERT_TRUE(field().isGameOver);
-    EXPECT_GT(controls().life, 0) << "lost in wave " << field().wave;
-
-    game.waitFor("ClearLayer", 6);
-    for (Soul* soul : std::vector(field().souls))
-        if (!soul->isHero()) field().dismissSoul(*soul);
-    EXPECT_THAT(field().soulTextureUses, Each(0));
-    EXPECT_THAT(field().effectTextureUses, Each(0));
-    EXPECT_THAT(field().enemyTextureUses, Each(0));
-}
-
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryMap,
-                         testing::Values(rules::Stage{0, 4}, rules::Stage{0, 12}, rules::Stage{1, 4},
-                                         rules::Stage{1, 10}, rules::Stage{2, 8}, rules::Stage{2, 12},
-                                         rules::Stage{3, 4}, rules::Stage{3, 12}, rules::Stage{4, 4},
-                                         rules::Stage{4, 11}, rules::Stage{5, 9}, rules::Stage{5, 14},
-                                         rules::Stage{6, 0}, rules::Stage{7, 0}),
-                         [](const auto& test) {
-                             return formatted("Chapter%dStage%d", test.param.chapter, test.param.index);
-                         });
 
 }  // namespace
 }  // namespace game

@@ -9,10 +9,6 @@
 
 namespace game {
 
-/// A player at `frontier` who has kept up: levels, stats, elements and one aura in step with the campaign, and every soul that
-/// it has opened registered. No items, equipment or gems.
-[[nodiscard]] rules::SavedProfile fairProfileAt(rules::Stage frontier, int hero = 0);
-
 class BattleTest : public GameTest {
 protected:
     /// Returns with the stage on screen, a second old. At the endless gate the stage's index is the gate.

@@ -9,23 +9,6 @@
 
 namespace game {
 
-rules::SavedProfile profileAt(rules::Stage frontier, int heroLevel, int hero) {
-    rules::Profile profile;
-    profile.initHero(hero, [](int) { return 0; });
-    profile.heroLevel = heroLevel;
-    for (int chapter = 0; chapter < rules::kChapterCount; ++chapter) {
-        for (int stage = 0; stage < rules::kStagesPerChapter; ++stage) {
-            const bool cleared = std::pair(chapter, stage) < std::pair(frontier.chapter, frontier.index);
-            if (cleared) profile.stageStars[chapter][stage] = rules::kMaxStars;
-        }
-    }
-    if (frontier.chapter == rules::kGateChapter) {
-        profile.finalStageStars = rules::kMaxStars;
-        profile.reachedGate = frontier.index;
-    }
-    return profile;
-}
-
 drive::DriverOptions returningPlayer() {
     constexpr int kHelpPages = 6;
     drive::DriverOptions options{.game = {.useStandInServer = false},

@@ -8,11 +8,12 @@
 #include "app/player.h"
 #include "app/scenes.h"
 #include "drive/driver.h"
+#include "drive/profiles.h"
 
 namespace game {
 
-/// A hero who has cleared every stage before `frontier` with three stars, and owns nothing yet.
-[[nodiscard]] rules::SavedProfile profileAt(rules::Stage frontier, int heroLevel = 0, int hero = 0);
+using drive::fairProfileAt;
+using drive::profileAt;
 
 /// No server, the privacy question answered, the tutorial done and the shop's help pages seen.
 [[nodiscard]] drive::DriverOptions returningPlayer();
@@ -33,7 +34,8 @@ public:
     void start();
     /// Saves the profile, starts the game, and goes from the start-up straight through the loading screen to `target`.
     /// `prepare` sets what the screens before it would have: the game mode, the chapter and the stage.
-    void open(LoadingTarget target, const rules::SavedProfile& profile, const std::function<void(Player&)>& prepare = {});
+    void open(LoadingTarget target, const rules::SavedProfile& profile,
+              const std::function<void(Player&)>& prepare = {});
     /// The same for a scene that needs no loading screen, once its fade is over.
     void open(const std::function<Ref<Scene>()>& makeScene, const rules::SavedProfile& profile);
 
@@ -44,7 +46,9 @@ public:
 
     /// The text under a key of any of the screens' dictionaries, or of the one named.
     [[nodiscard]] static std::string text(std::string_view key, std::string_view file = {});
-    [[nodiscard]] bool showsText(std::string_view key, std::string_view file = {}) const { return showsLabel(text(key, file)); }
+    [[nodiscard]] bool showsText(std::string_view key, std::string_view file = {}) const {
+        return showsLabel(text(key, file));
+    }
     /// Whether that sound was started since the last question.
     [[nodiscard]] bool heard(std::string_view sound);
 

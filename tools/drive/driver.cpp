@@ -21,7 +21,8 @@ const std::string& classNameOf(const Node& node) {
     static std::unordered_map<std::type_index, std::string> names;
     const auto [entry, isNew] = names.try_emplace(typeid(node));
     if (isNew) {
-        const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        const std::unique_ptr<char, void (*)(void*)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
         const std::string_view name = full.get();
         entry->second = name.substr(name.rfind(':') + 1);
     }
@@ -59,7 +60,8 @@ bool Driver::launch(DriverOptions options) {
     frames_ = 0;
     inBackground_ = false;
 
-    const RuntimeConfig config{.seed = options.seed, .clock = [this] { return clockAtStart_ + frames_ / kFramesPerSecond; }};
+    const RuntimeConfig config{.seed = options.seed,
+                               .clock = [this] { return clockAtStart_ + frames_ / kFramesPerSecond; }};
     host_ = std::make_unique<game::Host>(options.game, config, options.shell);
     for (const auto& [key, value] : options.settings) settings().setString(key, value);
     audio().onStarted = [this](std::string_view file) {
@@ -82,6 +84,7 @@ void Driver::step(int frames) {
         if (waitsForBackground_) BackgroundWork::waitForAll(kLongestBackgroundWait);
         ++frames_;
         host_->runtime().update(1.0f / kFramesPerSecond);
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -127,7 +130,8 @@ void Driver::tap(Point point) {
 void Driver::drag(Point from, Point to, int frames, float holdSeconds) {
     down(from);
     wait(holdSeconds);
-    for (int frame = 1; frame <= frames; ++frame) move(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    for (int frame = 1; frame <= frames; ++frame)
+        move(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
     up(to);
 }
 
@@ -167,7 +171,8 @@ void Driver::forEachShown(const std::function<void(Node&)>& visitor) const {
 View Driver::view() const {
     View view;
     forEachShown([&](Node& node) {
-        if (std::ranges::find(view.classes, classNameOf(node)) == view.classes.end()) view.classes.push_back(classNameOf(node));
+        if (std::ranges::find(view.classes, classNameOf(node)) == view.classes.end())
+            view.classes.push_back(classNameOf(node));
         if (node.opacity() == 0 || !isInSight(node)) return;
         if (const auto* label = dynamic_cast<Label*>(&node); label && !label->text().empty()) {
             view.texts.push_back({label->text(), centerOf(node)});

@@ -79,6 +79,8 @@ public:
     void shiftClock(std::int64_t seconds) { clockAtStart_ += seconds; }
     /// Off, frames no longer wait for transfers and loads; for trying a server that is slow.
     void setWaitsForBackground(bool waits) { waitsForBackground_ = waits; }
+    /// For drawing or measuring on the way. It must not run frames itself.
+    std::function<void()> afterFrame;
 
     // Input
 

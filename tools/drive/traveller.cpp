@@ -1,0 +1,132 @@
+#include "drive/traveller.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/ui/texts.h"
+#include "app/ui/toast_box.h"
+#include "drive/play.h"
+
+namespace drive {
+namespace {
+
+constexpr float kLookingSeconds = 0.5f;
+constexpr Point kMiddleGate{480, 120};
+
+struct Landmark {
+    Screen screen;
+    const char* name;
+    const char* className;
+};
+
+/// What lies over another screen comes before it.
+constexpr Landmark kLandmarks[] = {
+    {Screen::Result, "Result", "ClearLayer"},
+    {Screen::GameOver, "GameOver", "GameOverLayer"},
+    {Screen::Tutorial, "Tutorial", "TutorialScene"},
+    {Screen::Battle, "Battle", "GameScene"},
+    {Screen::Survival, "Survival", "SurvivalScene"},
+    {Screen::Puzzle, "Puzzle", "MiniGameScene"},
+    {Screen::Story, "Story", "ScenarioScene"},
+    {Screen::Reveal, "Reveal", "NewSoulScene"},
+    {Screen::Shop, "Shop", "ShopScene"},
+    {Screen::Map, "Map", "WorldScene"},
+    {Screen::Title, "Title", "WorldScene"},
+    {Screen::Logo, "Logo", "LogoScene"},
+};
+
+bool showsHelpPage(const Driver& driver) {
+    return std::ranges::any_of(driver.view().pictures, [](const Sighting& it) { return it.name.starts_with("tuto_"); });
+}
+
+}  // namespace
+
+std::string_view nameOf(Screen screen) {
+    return std::ranges::find(kLandmarks, screen, &Landmark::screen)->name;
+}
+
+std::ostream& operator<<(std::ostream& out, Screen screen) {
+    return out << nameOf(screen);
+}
+
+std::optional<Screen> Traveller::screen() const {
+    if (driver.hasEnded() || director().isChangingScene()) return std::nullopt;
+    const std::vector<std::string> classes = driver.view().classes;
+    for (const Landmark& landmark : kLandmarks) {
+        if (std::ranges::count(classes, landmark.className) == 0) continue;
+        // The title and the map are one scene; only the map has gates, which stand in mist.
+        if (landmark.screen != Screen::Map || driver.showsPicture("main_mist.png")) return landmark.screen;
+    }
+    return std::nullopt;
+}
+
+bool Traveller::goTo(Screen goal, float seconds) {
+    const double end = driver.elapsed() + seconds;
+    for (; driver.elapsed() < end && !driver.hasEnded(); driver.wait(kLookingSeconds)) {
+        const std::optional<Screen> here = screen();
+        if (!here) continue;
+        if (trail.empty() || trail.back() != here) trail.push_back(*here);
+        if (clearTheWay(*here)) continue;
+        if (here == goal) return true;
+        moveOn(*here);
+    }
+    return false;
+}
+
+bool Traveller::clearTheWay(Screen here) {
+    if (here == Screen::Logo) return pressCaption("strings_logo", "agree");
+    if (answerBox()) return true;
+    if (here == Screen::Title || here == Screen::Map) return pressCaption("strings_world", "confirm");
+    if (here != Screen::Shop) return false;
+    if (!showsHelpPage(driver)) return driver.tryPress("cancel.png") || driver.tryPress("cancel_s.png");
+    driver.tap(kScreenCenter);
+    return true;
+}
+
+/// The right button is the one that declines.
+bool Traveller::answerBox() {
+    auto* box = driver.find<game::ToastBox>();
+    if (!box) return false;
+    Point answer;
+    box->forEachShown([&](Node& node) {
+        if (dynamic_cast<Button*>(&node) && centerOf(node).x > answer.x) answer = centerOf(node);
+    });
+    driver.tap(answer);
+    return true;
+}
+
+void Traveller::moveOn(Screen here) {
+    switch (here) {
+        case Screen::Logo: break;
+        case Screen::Title: leaveTitle(); break;
+        case Screen::Map: driver.tap(kMiddleGate); break;
+        case Screen::Shop: (void)driver.tryPress("start.png"); break;
+        case Screen::Tutorial:
+        case Screen::Battle: play(driver); break;
+        case Screen::Result:
+            (void)(driver.tryPress("present.png") || pressCaption("strings_clear", "next_stage"));
+            break;
+        case Screen::Survival:
+            if (!pressCaption("strings_survival", "next")) play(driver);
+            break;
+        case Screen::Puzzle:
+            if (!pressCaption("strings_mini", "next") && !pressCaption("strings_mini", "confirm")) play(driver);
+            break;
+        case Screen::GameOver:
+        case Screen::Story:
+        case Screen::Reveal: driver.tap(kScreenCenter); break;
+    }
+}
+
+void Traveller::leaveTitle() {
+    if (driver.tryPress(formatted("main_slot_%d.png", mode))) return;
+    if (driver.shows("HeroCarousel")) return (void)pressCaption("strings_hero", "select");
+    // The last of the start buttons is the guest's, until there is a log-in.
+    (void)(driver.tryPress("cancel.png") || driver.tryPress("main_start.png"));
+}
+
+bool Traveller::pressCaption(std::string_view textFile, std::string_view key) {
+    return driver.tryPressText(game::Texts{textFile}[key]);
+}
+
+}  // namespace drive
