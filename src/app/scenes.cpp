@@ -2,9 +2,10 @@
 
 #include "app/loading_scene.h"
 #include "battle/game_scene.h"
-#include "modes/survival_scene.h"
-#include "shop/shop_scene.h"
 #include "minigame/mini_game_scene.h"
+#include "modes/survival_scene.h"
+#include "modes/tutorial_scene.h"
+#include "shop/shop_scene.h"
 #include "world/new_soul_scene.h"
 #include "world/scenario_scene.h"
 #include "world/world_scene.h"
@@ -30,7 +31,7 @@ Ref<Scene> sceneFor(LoadingTarget target) {
 
         case LoadingTarget::Survival: return make<SurvivalScene>();
 
-        case LoadingTarget::Tutorial: return nullptr;
+        case LoadingTarget::Tutorial: return make<TutorialScene>();
 
         case LoadingTarget::Shop: return make<ShopScene>();
 

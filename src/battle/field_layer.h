@@ -195,6 +195,8 @@ protected:
     void placeHero();
     /// Scrolls so that the point is as near the middle of the screen as the map allows.
     void centreOn(Point point);
+    /// The nearest position of the field that shows nothing beyond the map.
+    Point keptOnMap(Point position) const;
     void startLoop();
 
     // Steps of a frame, in their usual order (field_loop.cpp, field_waves.cpp, field_enemies.cpp)
@@ -324,7 +326,6 @@ private:
     void toggleFocusAt(Point point);
     void setSoulsOpacity(int opacity);
     void dragGhost(Point point);
-    Point keptOnMap(Point position) const;
     void scrollTo(Point position);
     void scrollAtEdges(Point finger, bool bottomToo);
 

@@ -2,10 +2,12 @@
 
 #include "battle/game_scene.h"
 #include "drive/bots/campaign_bot.h"
-#include "drive/bots/survival_bot.h"
-#include "modes/survival_scene.h"
 #include "drive/bots/puzzle_bot.h"
+#include "drive/bots/survival_bot.h"
+#include "drive/bots/tutorial_bot.h"
 #include "minigame/mini_game_scene.h"
+#include "modes/survival_scene.h"
+#include "modes/tutorial_scene.h"
 
 namespace drive {
 namespace {
@@ -16,6 +18,7 @@ constexpr float kThinkingSeconds = 0.2f;
 std::unique_ptr<Bot> botForScene(Driver& driver) {
     if (driver.find<game::GameScene>()) return std::make_unique<CampaignBot>(driver);
     if (driver.find<game::SurvivalScene>()) return std::make_unique<SurvivalBot>(driver);
+    if (driver.find<game::TutorialScene>()) return std::make_unique<TutorialBot>(driver);
     if (driver.find<game::MiniGameScene>()) return std::make_unique<PuzzleBot>(driver);
     return nullptr;
 }

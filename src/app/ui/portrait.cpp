@@ -74,6 +74,12 @@ void Portrait::present(const rules::StoryTriple& triple) {
     pose(triple);
 }
 
+void Portrait::cutToBust(float bustHeight) {
+    face->setY(face->y() - (height() - bustHeight));
+    crop({0, 0, width(), bustHeight});
+    setY(bustHeight * scale() / 2);
+}
+
 void Portrait::dress(const rules::StoryTriple& triple) {
     const Lead* lead = std::ranges::find(kLeads, triple.character, &Lead::character);
     face->setVisible(lead != std::end(kLeads));

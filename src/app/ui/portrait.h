@@ -19,6 +19,8 @@ public:
 
     /// Takes the triple's pictures, and the size, tint, place and depth of its mode.
     void present(const rules::StoryTriple& triple);
+    /// Keeps only that much of the top of the present picture, and stands it on the bottom of the band.
+    void cutToBust(float bustHeight);
 
     /// Both pass on to the face and to whatever else it wears.
     void setOpacity(int opacity) override;
