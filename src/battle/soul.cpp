@@ -48,7 +48,7 @@ void Soul::generate(rules::SoulKind newKind) {
     readyFrame = picture(readyFrameName(kind));
     stopAnimation();
 
-    for (Node* ornament : {foam.get(), producerFire.get(), readyDrop.get()}) {
+    for (Node* ornament : {twin.get(), foam.get(), producerFire.get(), readyDrop.get()}) {
         if (ornament) ornament->removeFromParent();
     }
     isDropReady = false;
@@ -80,7 +80,7 @@ float Soul::getRange() const {
 // Looks
 
 void Soul::setGlow() {
-    body->setBlend(Blend::Additive);
+    twin = makeShine(*body);
     foam = add(makeBrightFoam(body->width(), 0.05f, 0), {.at = {0, -body->height() / 4}, .z = 2});
 }
 

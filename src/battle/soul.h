@@ -136,6 +136,7 @@ private:
     float shotDelay = 0;
     bool skillUsed = false;
     int skillShots = 0;  ///< The black soul's shots since its last skill.
+    Weak<Node> twin;
     Weak<Node> foam;
     Weak<Node> producerFire;
     Weak<Node> readyDrop;

@@ -32,6 +32,17 @@ Ref<ParticleSystem> makeDarkFoam(float width) {
     return makeFoam(width, {0, 0, 0, 0.05f}, {0, 0, 0, 0});
 }
 
+Sprite* makeShine(Sprite& soul) {
+    soul.setBlend(Blend::Additive);
+    auto* twin = soul.add(make<Sprite>(soul.picture()),
+                          {.anchor = {0, 0}, .z = -1, .opacity = soul.opacity(), .color = kTwinShade});
+    twin->schedule("follow", [twin, &soul](float) {
+        twin->setPicture(soul.picture());
+        twin->setOpacity(soul.opacity());
+    });
+    return twin;
+}
+
 SoulFigure::SoulFigure(rules::SoulKind kind) {
     setKind(kind);
 }
@@ -64,14 +75,7 @@ void SoulFigure::dress() {
 }
 
 void SoulFigure::glow() {
-    setBlend(Blend::Additive);
-    if (twin_) return;
-    // Light alone is lost on a pale ground, so a plain twin behind gives it a body.
-    twin_ = add(make<Sprite>(picture()), {.anchor = {0, 0}, .z = -1, .opacity = opacity(), .color = kTwinShade});
-    twin_->schedule("follow", [this](float) {
-        twin_->setPicture(picture());
-        twin_->setOpacity(opacity());
-    });
+    if (!twin_) twin_ = makeShine(*this);
 }
 
 Ref<Sprite> SoulFigure::makeShadow() const {

@@ -65,6 +65,10 @@ private:
     float hopStretch_ = 1;
 };
 
+/// Draws a special soul's picture as light. Light alone is lost on a pale ground, so it gets a plain twin behind it as
+/// a child, which is returned.
+Sprite* makeShine(Sprite& soul);
+
 /// The mist around a special or a dark soul whose picture is `width` wide. It belongs a quarter of the soul's height
 /// below its centre.
 [[nodiscard]] Ref<ParticleSystem> makeBrightFoam(float width, float startAlpha = 0.12f, float endAlpha = 0.07f);
