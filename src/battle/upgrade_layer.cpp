@@ -104,7 +104,7 @@ void UpgradeLayer::addIngredients(rules::SoulKind target, float left) {
 
 void UpgradeLayer::addBackground(int slots) {
     const Size size{kSlotWidth * slots + 40, 240};
-    auto* background = add(make<NinePatch>("base_4.png", size), {.at = {-30, 410}, .anchor = {0, 0}, .opacity = 200});
+    auto* background = add(make<NinePatch>("base_4.png", size), {.at = {-30, 410}, .anchor = {0, 0}, .opacity = 245});
     // A touch on the panel must not reach the field or the summon buttons below it.
     background->add(make<Menu>())->add(make<Button>(size, [](Button&) {}), {.anchor = {0, 0}});
 }
