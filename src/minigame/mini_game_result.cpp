@@ -6,6 +6,7 @@
 #include "minigame/mini_game_scene.h"
 #include "minigame/puzzle_cell.h"
 #include "minigame/puzzle_result_panel.h"
+#include "social/rank_layer.h"
 
 namespace game {
 namespace {
@@ -88,14 +89,12 @@ void MiniGameScene::sendMyScore() {
 
 void MiniGameScene::doneSetSendScore() {
     rankBackdrop->setVisible(true);
-    openRanking();
+    rankLayer = add(make<RankLayer>(nullptr, nullptr, this, RankModeBoard), {.z = kTopZ});
     if (round.isNewRecord) resultPanel->stampRecord(round.score);
     player().countPlayTime(*this, static_cast<int>(round.elapsed));
     player().saveGameData();
     resultPanel->showButtons();
 }
-
-void MiniGameScene::openRanking() {}
 
 void MiniGameScene::menuReStartCallback() {
     const int price = rules::cubePrice(GameMode::Puzzle, 0);

@@ -159,7 +159,6 @@ private:
     void endXPAnimation();
     void sendMyScore();
     void doneSetSendScore();
-    void openRanking();
     void menuReStartCallback();
 
     static constexpr const char* kMusic = "snd_map_bonus.mp3";

@@ -13,6 +13,7 @@
 #include "modes/survival_result_layer.h"
 #include "rules/score_codes.h"
 #include "rules/text.h"
+#include "social/rank_layer.h"
 
 namespace game {
 namespace {
@@ -156,7 +157,9 @@ void SurvivalFieldLayer::endXPAnimation(bool isNewRecord) {
     openRanking();
 }
 
-void SurvivalFieldLayer::openRanking() {}
+void SurvivalFieldLayer::openRanking() {
+    parent()->add(make<RankLayer>(nullptr, this, nullptr, RankModeBoard), {.z = 1});
+}
 
 // The ways out
 

@@ -4,15 +4,12 @@
 #include "app/screen.h"
 #include "rules/text.h"
 #include "shop/shop_scene.h"
+#include "social/rank_layer.h"
 
 namespace game {
 namespace {
 
 constexpr Point kGiftButtonCorner{420, 500};
-
-Ref<Node> rankingPopup() {
-    return nullptr;
-}
 
 }  // namespace
 
@@ -44,10 +41,9 @@ void ShopScene::menuRankCallback() {
     giftButton->setPosition(kGiftButtonCorner);
     if (giftBadge) giftBadge->removeFromParent();
 
-    const Ref<Node> ranking = rankingPopup();
-    if (!ranking) return;
     setMenusEnabled(false);
-    add(make<ColorLayer>(kBlack, TouchBlocker::kDim), {.z = 2, .tag = kPopupTag})->add(ranking);
+    add(make<ColorLayer>(kBlack, TouchBlocker::kDim), {.z = 2, .tag = kPopupTag})
+        ->add(make<RankLayer>(nullptr, nullptr, nullptr, RankModeBoard));
 }
 
 void ShopScene::resumeMenu() {

@@ -1,6 +1,7 @@
 // The chapter view: its heading and buttons, and the ways out of it.
 #include "app/ui/rank_widgets.h"
 #include "bridge/activity.h"
+#include "social/rank_layer.h"
 #include "world/world_scene.h"
 
 namespace game {
@@ -117,7 +118,7 @@ void WorldScene::menuBackCallback() {
 
 /// The title's buttons work while the camera is still on its way, and what they have opened stays.
 void WorldScene::resumeMainScene() {
-    if (titleLayer->isVisible()) menuStartCallback();
+    if (titleLayer->isVisible() && !rankScene) menuStartCallback();
 }
 
 void WorldScene::menuFacebookLoginCallback() {

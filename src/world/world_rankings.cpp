@@ -2,6 +2,7 @@
 #include "app/net/query.h"
 #include "app/net/reply.h"
 #include "app/ui/rank_widgets.h"
+#include "social/rank_layer.h"
 #include "world/world_scene.h"
 
 namespace game {
@@ -62,16 +63,27 @@ Ref<Node> ownStanding(const GateRanking& ranking) {
 
 }  // namespace
 
-void WorldScene::menuRankCallback() {}
+void WorldScene::menuRankCallback() {
+    playClick();
+    titleLayer->setVisible(false);
+    add(make<RankLayer>(this, nullptr, nullptr, RankModeBoard), {.z = kWindowZ});
+}
 
-void WorldScene::openLogin() {}
+void WorldScene::openLogin() {
+    add(make<RankLayer>(this, nullptr, nullptr, RankModeLogin), {.z = kWindowZ})->menuFacebookLoginCallback();
+}
 
+/// A player who has left the title before a slow server got this far finds the results at the next start.
 void WorldScene::showWeeklyRank() {
+    if (!titleLayer->isVisible() || rankScene) return;
     player().weeklyRankPending = false;
+    startMenu->setEnabled(false);
+    add(make<RankLayer>(this, nullptr, nullptr, RankModeWeekly), {.z = kWindowZ})->showWeeklyRank();
 }
 
 void WorldScene::menuGetRewardCallback(bool wasRewarded) {
     startMenu->setEnabled(true);
+    if (rankScene) rankScene->menuBackCallback();
     if (wasRewarded) showMessage("reward_msg1");
 }
 

@@ -46,6 +46,10 @@ bool Json::isArray() const {
     return nodeOf(value).IsArray();
 }
 
+bool Json::isTrue() const {
+    return nodeOf(value).IsTrue();
+}
+
 Json Json::operator[](const char* name) const {
     return {require(has(name)) ? &nodeOf(value)[name] : &kMissing, sound};
 }

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] bool has(const char* name) const;
     [[nodiscard]] bool isNumber() const;
     [[nodiscard]] bool isArray() const;
+    [[nodiscard]] bool isTrue() const;
 
     [[nodiscard]] Json operator[](const char* name) const;
     [[nodiscard]] Json operator[](int index) const;

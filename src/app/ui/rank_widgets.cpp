@@ -14,12 +14,6 @@ namespace {
 constexpr std::string_view kGameAccount = "devoradadavad";
 constexpr std::string_view kGuestMark = "GUEST";
 
-void showAsAvatar(Sprite& sprite, PictureRef face) {
-    if (!face) return;
-    sprite.setPicture(std::move(face));
-    sprite.setScale(kAvatarSize.width / sprite.width(), kAvatarSize.height / sprite.height());
-}
-
 Action hopping(float height) {
     return forever(jumpBy(0.5f, {0, 0}, height));
 }
@@ -45,6 +39,20 @@ Ref<Label> rankName(std::string_view name, float maxWidth) {
     return label;
 }
 
+bool isGameAccount(std::string_view userId) {
+    return userId == kGameAccount;
+}
+
+bool isGuest(std::string_view userId) {
+    return userId.find(kGuestMark) != userId.npos;
+}
+
+void showAsAvatar(Sprite& sprite, PictureRef face) {
+    if (!face) return;
+    sprite.setPicture(std::move(face));
+    sprite.setScale(kAvatarSize.width / sprite.width(), kAvatarSize.height / sprite.height());
+}
+
 void requestProfilePicture(Sprite& sprite, std::string_view userId) {
     const auto onRequestImageCompleted = [target = Weak<Sprite>(&sprite)](const HttpResponse& response) {
         if (target && response.succeeded) showAsAvatar(*target, decodePicture(response.data, "profile picture"));
@@ -54,9 +62,9 @@ void requestProfilePicture(Sprite& sprite, std::string_view userId) {
 
 Ref<Sprite> rankAvatar(std::string_view userId) {
     auto avatar = make<Sprite>();
-    if (userId == kGameAccount) {
+    if (isGameAccount(userId)) {
         showAsAvatar(*avatar, picture("icon.png"));
-    } else if (userId.find(kGuestMark) != userId.npos) {
+    } else if (isGuest(userId)) {
         showAsAvatar(*avatar, picture("guest.png"));
     } else {
         requestProfilePicture(*avatar, userId);
@@ -68,6 +76,12 @@ Ref<Sprite> ownAvatar() {
     auto avatar = rankAvatar(kGuestMark);
     if (player().loggedIn) requestProfilePicture(*avatar, player().facebookId);
     return avatar;
+}
+
+Ref<Node> framedAvatar(const Ref<Sprite>& avatar) {
+    auto frame = make<NinePatch>("base_2.png", kAvatarSize);
+    frame->add(avatar, {.at = kAvatarSize.center()});
+    return frame;
 }
 
 StandingGauge::StandingGauge(int rank, int total, float barWidth, float cardSlide) {

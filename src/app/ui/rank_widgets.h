@@ -22,12 +22,19 @@ constexpr Size kAvatarSize{85, 85};
 /// At most that wide, and to be placed by its left end.
 [[nodiscard]] Ref<Label> rankName(std::string_view name, float maxWidth);
 
+[[nodiscard]] bool isGameAccount(std::string_view userId);
+[[nodiscard]] bool isGuest(std::string_view userId);
+
+/// At the avatars' size. Without a face the sprite stays as it is.
+void showAsAvatar(Sprite& sprite, PictureRef face);
 /// Downloads the social network's picture of that player into `sprite`, at the avatars' size.
 void requestProfilePicture(Sprite& sprite, std::string_view userId);
 /// The game's icon for its own account, the guest's face for a guest, and for anyone else their picture once it is
 /// there.
 [[nodiscard]] Ref<Sprite> rankAvatar(std::string_view userId);
 [[nodiscard]] Ref<Sprite> ownAvatar();
+/// On an empty tile, which holds its place until the picture has come.
+[[nodiscard]] Ref<Node> framedAvatar(const Ref<Sprite>& avatar);
 
 /// Where the player stands: a bar from first to last place, and over it a hopping marker with a card.
 class StandingGauge : public Node {

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "rules/sheets.h"
+#include "rules/stats.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,7 @@ std::string stem(rules::SoulKind kind) {
 }
 
 std::string sheetFile(rules::SoulKind kind) {
+    if (rules::isHero(kind)) return formatted("%s.plist", rules::heroSheetName(kind - rules::kFirstHero));
     return formatted("soul_%d.plist", rules::sheetOf(kind));
 }
 
