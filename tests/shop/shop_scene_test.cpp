@@ -1,4 +1,3 @@
-#include "rules/soul_chart.h"
 #include "tests/shop/shop_test.h"
 
 #include "app/net/async_http_request.h"
@@ -7,6 +6,7 @@
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/soul.h"
+#include "drive/monkey.h"
 #include "rules/soul_chart.h"
 
 namespace game {
@@ -259,6 +259,21 @@ TEST_F(ShopSceneTest, WaitingGiftsAreCountedOnTheRankingButtonUntilItIsPressed) 
     EXPECT_TRUE(std::ranges::none_of(game.view().texts, [](const drive::Sighting& text) {
         return text.name == "1" && distance(text.at, {466, 542}) < 10;
     }));
+}
+
+TEST_F(ShopSceneTest, RandomTouchesNeverLeaveAPurchaseUnsaved) {
+    constexpr GameMode kModes[] = {GameMode::Campaign, GameMode::Survival1, GameMode::Puzzle};
+    for (int round = 0; round < 12; ++round) {
+        game.options.seed = round;
+        openShop(customer(30'000, 60), kModes[round % std::ssize(kModes)]);
+        openTab(static_cast<ShopTab>(round % rules::kShopTabCount));
+        while (game.elapsed() < 60 && player().openShop) {
+            drive::monkey(game, 0.01f);
+            // The price of a draw is saved with its prize.
+            if (game.shows("AuraAnimation")) continue;
+            ASSERT_EQ(game.savedProfile(), static_cast<const rules::SavedProfile&>(player())) << "round " << round;
+        }
+    }
 }
 
 TEST_F(ShopSceneTest, WhatIsBoughtGoesIntoTheNextBattle) {
