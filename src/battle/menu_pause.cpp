@@ -59,6 +59,10 @@ void MenuLayer::menuSlotStopCallback() {
     isPaused = true;
     player().runningMenuLayer = nullptr;
     playClick();
+    // A finger that is still on an item, the skill or the chart's close button could release the battle under the
+    // window.
+    fieldLayer->abandonTouch();
+    director().cancelTouches();
     wasFieldPaused = fieldLayer->isPaused;
     wasMenuEnabled = mainMenu->isEnabled();
     mainMenu->setEnabled(false);

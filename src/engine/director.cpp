@@ -60,6 +60,10 @@ void Director::touch(TouchPhase phase, std::int64_t finger, Point location) {
     }
 }
 
+void Director::cancelTouches() {
+    touches_->cancelAll();
+}
+
 void Director::backKey() {
     if (!takesInput()) return;
     for (const Ref<Layer>& layer : shownLayers(*scene_)) {

@@ -57,6 +57,8 @@ public:
     void draw(Canvas& canvas);
     /// `finger` is any number that tells it from the other fingers that are down.
     void touch(TouchPhase phase, std::int64_t finger, Point location);
+    /// The fingers that are down count no more: lifting them presses nothing.
+    void cancelTouches();
     void backKey();
     /// Ends and lets go of every scene.
     void closeScenes();

@@ -100,6 +100,7 @@ private:
 
     rules::EnemyKind scriptedKind = 0;
     int scriptedEnemiesLeft = 0;
+    Weak<Drop> coin;  ///< The one that the lesson drops, which waits to be picked up.
 };
 
 }  // namespace game

@@ -14,7 +14,9 @@ using namespace tutorial;
 namespace {
 
 constexpr int kDialogueZ = 100;
-constexpr Point kAboveSoul{0, 60};
+constexpr Point kArrowLift{0, 60};
+/// The top of the bend where the first fights are seen.
+constexpr Point kRoadBend{270, 240};
 constexpr Point kCoinPlace{300, 200};
 constexpr rules::SoulKind kFriends[] = {0, 0, 1, 1, 2, 2};
 constexpr int kCrowdSize = 3;
@@ -86,12 +88,12 @@ void TutorialFieldLayer::actOnLine(int typedLine) {
             break;
         case ItemLine: askForItem(); break;
         case CoinLine:
-            addDrop({.value = 5, .size = 1}, kCoinPlace, false);
-            bringIntoView(kCoinPlace + kAboveSoul);
+            coin = addDrop({.value = 5, .size = 1}, kCoinPlace, false);
+            bringIntoView(kRoadBend);
             break;
         case CollectLine:
             dialogue().setTouchEnabled(false);
-            if (!drops.empty()) showArrow(drops.front()->position() + kAboveSoul, depth::kEffects);
+            if (coin && coin->isRunning()) showArrow(coin->position() + kArrowLift, depth::kEffects);
             break;
         case FriendsLine: callFriends(); break;
     }
@@ -116,7 +118,7 @@ void TutorialFieldLayer::askForPickUp() {
     centreOn(kHeroStart);
     selectSoul(firstSoul());
     refreshStatBack();
-    showArrow(firstSoul().position() + kAboveSoul, depth::kEffects);
+    showArrow(firstSoul().position() + kArrowLift, depth::kEffects);
 }
 
 void TutorialFieldLayer::showMoveRing() {
@@ -133,6 +135,7 @@ void TutorialFieldLayer::showMoveRing() {
 }
 
 void TutorialFieldLayer::showFirstEnemy() {
+    bringIntoView(kRoadBend);
     sendEnemies(kScout, 1);
     after(5, [this] {
         holdBattle();
@@ -144,7 +147,7 @@ void TutorialFieldLayer::showFirstEnemy() {
 void TutorialFieldLayer::askForMix() {
     dialogue().setTouchEnabled(false);
     setTouchEnabled(true);
-    showArrow(firstSoul().position() + kAboveSoul, depth::kEffects);
+    showArrow(firstSoul().position() + kArrowLift, depth::kEffects);
     bringIntoView(targetArrow->position());
 }
 
@@ -155,6 +158,7 @@ void TutorialFieldLayer::chartOpened() {
 }
 
 void TutorialFieldLayer::showCrowd() {
+    bringIntoView(kRoadBend);
     sendEnemies(kBrute, kCrowdSize);
     after(6, [this] { askForSkill(); });
 }
@@ -164,7 +168,7 @@ void TutorialFieldLayer::askForSkill() {
     holdBattle();
     setTouchEnabled(true);
     showArrow(kSkillSpot, depth::kEffects);
-    bringIntoView(kSkillSpot);
+    bringIntoView(kRoadBend);
     menuLayer->skillGauge->setPercent(100);
     menuLayer->doneSkill();
     pointAt(menuLayer->skillButton->boundingBox().center(), 0.8f, 0.8f);
@@ -210,6 +214,7 @@ void TutorialFieldLayer::subSpawnSouls(rules::SoulKind kind) {
 
 void TutorialFieldLayer::finishLesson() {
     if (line() >= LastLine) return endScript();
+    if (!coin || !coin->isRunning()) targetArrow->setVisible(false);
     // Watched for rather than told by the touch, since the coin may be gone before its line asks for it.
     if (line() == CollectLine && dialogue().isLineComplete && drops.empty()) {
         dialogue().setTouchEnabled(true);

@@ -94,7 +94,7 @@ protected:
         tapOnToWorld();
     }
 
-    /// With everybody out of the road's reach, the waves walk into the castle.
+    /// With everybody disarmed, the waves walk into the castle.
     void lose() {
         followToEnd();
         for (Soul* soul : field().souls) soul->attackMode = rules::AttackMode::None;
@@ -239,6 +239,24 @@ TEST_F(TutorialTest, TheSoulAndTheSkillMustBeLetGoNearTheArrow) {
     EXPECT_FALSE(controls().isSkillReady || field().isPaused);
 }
 
+TEST_F(TutorialTest, AFingerLiftedUnderThePauseWindowCompletesNoTask) {
+    replay(veteran());
+    const auto pauseBetween = [this](Point from, Point to) {
+        game.down(from);
+        game.move(to);
+        game.back();
+        game.up(to);
+        game.press("cancel_s.png");
+    };
+    followToLine(CrowdLine + 1);
+    pauseBetween({910, 50}, field().toScreen(TutorialFieldLayer::kSkillSpot));
+    EXPECT_TRUE(field().isAt(AwaitSkill));
+    followToLine(ItemLine);
+    pauseBetween({720, 40}, {720, 40});
+    EXPECT_TRUE(field().isAt(AwaitItem));
+    followToEnd();
+}
+
 TEST_F(TutorialTest, AnEarlyCoinAndTapsAmongTheSixFriendsStillEndInTheWaves) {
     for (const GameMode mode : {GameMode::Campaign, GameMode::Tutorial}) {
         game.open(LoadingTarget::Tutorial, profileAt({0, 0}), [mode](Player& player) { player.gameMode = mode; });
@@ -336,7 +354,7 @@ TEST_P(FidgetTest, NoOrderOfTouchesLeavesTheScriptStuck) {
     EXPECT_FALSE(dialogue());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, FidgetTest, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Tutorial, FidgetTest, testing::Range(0, 40));
 
 }  // namespace
 }  // namespace game
