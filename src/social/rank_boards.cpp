@@ -27,7 +27,9 @@ void RankLayer::showBoard(RankTab tab) {
     currentTab = tab;
     boardTabs->setVisible(true);
     for (const Ref<Node>& each : boardTabs->children()) {
-        each->setColor(each->tag() == static_cast<int>(tab) ? kWhite : kRestingTab);
+        const bool isCurrent = each->tag() == static_cast<int>(tab);
+        each->setColor(isCurrent ? kWhite : kRestingTab);
+        each->child(kCaptionTag)->setColor(isCurrent ? kBlack : kWhite);
     }
     httpClient().removeQueue();  // The pictures of the board before.
     if (tab == RankTab::Friends && !player().loggedIn) return showLoginPrompt();
@@ -111,7 +113,8 @@ Ref<Menu> RankLayer::rankRow(const RankedPlayer& ranked, int rank, RankSubject a
     auto row = make<Menu>();
     row->add(pictureButton(rankAvatar(ranked.id), ranked, about), {.at = {-92, 0}})
         ->setEnabled(!isGameAccount(ranked.id));
-    row->add(rankMark(rank), {.at = {-154, 0}});
+    Node& mark = *row->add(rankMark(rank), {.at = {-154, 0}});
+    shrinkToWidth(mark, 44, mark.scale());
 
     const std::string score = scoreText(ranked.score, about);
     constexpr Point kScoreAt{-42, -16};

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kRequestPriority = -140;
 constexpr int kSpentOpacity = 50;
-constexpr int kCaptionTag = 1;
 constexpr std::size_t kLongestMessage = 300;
 /// The digit that answers a sent gift. Higher ones mean success too, but earn nothing.
 constexpr int kSentWithTicket = 1;
@@ -68,6 +67,7 @@ void RankLayer::onRequestCubeList(const HttpResponse& response) {
 }
 
 void RankLayer::doneSetCubeList(const std::vector<InboxRow>& rows) {
+    content->add(textLabel(texts["gift"], 33, {.outline = 3, .maxWidth = 200}), {.at = {480, 568}});
     Node& list = *boardView->content();
     if (rows.empty()) {
         list.add(textLabel(texts["empty"], 36, {.maxWidth = 320}), {.at = {kPanelWidth / 2, 210}});

@@ -43,21 +43,23 @@ void loadHeroSheet(rules::SoulKind kind) {
 /// Picture, name, medals and score, from `corner` at the bottom left to `right`.
 void addHeading(Node& sheet, const RankedPlayer& ranked, const PictureRef& face, std::string_view score, Point corner,
                 float right) {
+    sheet.add(make<NinePatch>("base_4.png", Size{right - corner.x + 28, 170}),
+              {.at = corner - Point{14, 14}, .anchor = {0, 0}});
     auto avatar = make<Sprite>();
     showAsAvatar(*avatar, face);
     sheet.add(framedAvatar(avatar), {.at = corner, .anchor = {0, 0}, .scale = kFaceScale});
 
     const float nameX = corner.x + kFaceWidth + 5;
-    const float firstMedalX = right - 177;
+    const float firstMedalX = right - 165;
     sheet.add(textLabel(Player::cutId(ranked.name), 35, {.maxWidth = firstMedalX - 30 - nameX}),
               {.at = {nameX, corner.y + 65}, .anchor = {0, 0.5}});
     for (int place = 0; place < std::ssize(ranked.medals); ++place) {
-        const Point at{firstMedalX + 70 * static_cast<float>(place), corner.y + 115};
+        const Point at{firstMedalX + 70 * static_cast<float>(place), corner.y + 114};
         sheet.add(rankMark(place + 1), {.at = at});
         shrinkToWidth(*sheet.add(berlinBlackLabel(std::to_string(ranked.medals[place])), {.at = at + Point{3, -40}}),
                       64, 0.5f);
     }
-    shrinkToWidth(*sheet.add(berlinBlackLabel(score), {.at = {right, corner.y - 5}, .anchor = {1, 0}}), 225, 0.8f);
+    shrinkToWidth(*sheet.add(berlinBlackLabel(score), {.at = {right, corner.y - 5}, .anchor = {1, 0}}), 215, 0.8f);
 }
 
 Ref<Label> levelLabel(rules::RankedHero hero) {
@@ -117,11 +119,11 @@ void RankLayer::menuInfoCallback(const RankedPlayer& ranked, const PictureRef& f
     const rules::RankedTeam team = rules::readTeamCode(ranked.info);
     Node& sheet = *openInfoPopup({195, 82.5});
 
-    addHeading(sheet, ranked, face, scoreText(ranked.score, RankSubjectSurvival), {0, 305}, 575);
+    addHeading(sheet, ranked, face, scoreText(ranked.score, RankSubjectSurvival), {14, 311}, 556);
     const Node* heroName =
-        sheet.add(textLabel(texts[formatted("hero_%d", hero.kind)], 27, {.outline = 3, .maxWidth = 125}),
-                  {.at = {kFaceWidth + 5, 318}, .anchor = {0, 0.45}});
-    sheet.add(levelLabel(hero), {.at = {kFaceWidth + heroName->width() + 12, 303}, .anchor = {0, 0}, .scale = 0.5f});
+        sheet.add(textLabel(texts[formatted("hero_%d", hero.kind)], 27, {.outline = 3, .maxWidth = 115}),
+                  {.at = {kFaceWidth + 19, 326}, .anchor = {0, 0.45}});
+    sheet.add(levelLabel(hero), {.at = {kFaceWidth + heroName->width() + 26, 311}, .anchor = {0, 0}, .scale = 0.5f});
     sheet.add(make<Sprite>("result_back.png"), {.at = {285, 177.5}, .scale = 19.0f / 24})
         ->setSheetRect({6, 582.5, 720, 298});
 
@@ -144,9 +146,9 @@ void RankLayer::addTeamMember(Node& sheet, rules::SoulKind kind, Point base) {
 void RankLayer::menuPuzzleInfoCallback(const RankedPlayer& ranked, const PictureRef& face) {
     constexpr int kColumnHeight = 5;
     Node& sheet = *openInfoPopup({0, 0});
-    addHeading(sheet, ranked, face, scoreText(ranked.score, RankSubjectPuzzle), {250, 465}, 715);
+    addHeading(sheet, ranked, face, scoreText(ranked.score, RankSubjectPuzzle), {264, 473}, 696);
     sheet.add(levelLabel(rules::readHeroLevelCode(ranked.info)),
-              {.at = {kFaceWidth + 260, 465}, .anchor = {0, 0}, .scale = 0.45f});
+              {.at = {kFaceWidth + 272, 473}, .anchor = {0, 0}, .scale = 0.45f});
     sheet.add(make<NinePatch>("base_4.png", Size{460, 420}), {.at = {480, 247}});
     if (ranked.score == 0) return;
 

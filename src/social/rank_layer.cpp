@@ -37,7 +37,7 @@ RankLayer::RankLayer(WorldScene* world, SurvivalFieldLayer* survival, MiniGameSc
     : world(world), survival(survival), puzzle(puzzle), mode(mode) {
     rankScene = this;
     frames().addSheet("flags.plist");
-    if (world) addBlocker(mode == RankModeLogin ? 150 : TouchBlocker::kClear, kGroundZ);
+    if (world) addBlocker(mode == RankModeWeekly ? TouchBlocker::kClear : 120, kGroundZ);
     // The weekly panel is wider than the board but not as tall, and would leave its ends sticking out.
     board = add(make<Node>(), {.z = kPanelZ, .visible = mode != RankModeWeekly});
 
@@ -96,14 +96,13 @@ void RankLayer::addBoardTabs() {
     const float firstX = isBesideResult() ? 365 : 355;
     const float pitch = isBesideResult() ? 114 : 90;
     for (int index = 0; index < std::ssize(kCaptions); ++index) {
-        const auto choose = [this, tab = static_cast<RankTab>(index)] {
-            if (tab != currentTab) showBoard(tab);
+        const auto choose = [this, chosen = static_cast<RankTab>(index)] {
+            if (chosen != currentTab) showBoard(chosen);
         };
-        auto look = make<NinePatch>("base_1.png", size);
-        look->add(textLabel(texts[kCaptions[index]], 27, {.color = kBlack, .maxWidth = size.width - 14}),
-                  {.at = size.center()});
-        boardTabs->add(make<Button>(look, nullptr, Button::Callback(unlessLocked(choose))),
-                       {.at = {firstX + pitch * static_cast<float>(index), 570}, .tag = index});
+        auto* tab = boardTabs->add(make<Button>(make<NinePatch>("base_1.png", size), nullptr, unlessLocked(choose)),
+                                   {.at = {firstX + pitch * static_cast<float>(index), 570}, .tag = index});
+        tab->add(textLabel(texts[kCaptions[index]], 27, {.maxWidth = size.width - 14}),
+                 {.at = size.center(), .z = 1, .tag = kCaptionTag});
     }
 }
 

@@ -52,6 +52,7 @@ private:
     enum class RowStyle { WithFlag, Friend, Weekly };
 
     static constexpr float kPanelWidth = 360;
+    static constexpr int kCaptionTag = 1;
     /// How long the activity's answers wait, so that the game is back in front when they take effect.
     static constexpr float kAnswerDelay = 0.5f;
 
