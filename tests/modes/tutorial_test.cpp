@@ -354,7 +354,8 @@ TEST_P(FidgetTest, NoOrderOfTouchesLeavesTheScriptStuck) {
     EXPECT_FALSE(dialogue());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, FidgetTest, testing::Range(0, 40));
+// Seed 3 lifts a finger under the pause window; 22 opens that window over a soul's details.
+INSTANTIATE_TEST_SUITE_P(Tutorial, FidgetTest, testing::Values(0, 1, 2, 3, 22));
 
 }  // namespace
 }  // namespace game

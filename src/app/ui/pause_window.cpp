@@ -6,17 +6,19 @@ namespace game {
 namespace {
 
 constexpr Color kSwitchedOff{166, 166, 166};
+/// The window may open over anything, so it comes before the chart's details and the message boxes.
+constexpr int kPausePriority = -150;
 
 }  // namespace
 
 PauseWindow::PauseWindow(const Texts& texts, int dimOpacity, std::function<void()> onResume,
                          std::function<void()> onLeave)
-    : TouchBlocker(dimOpacity) {
+    : TouchBlocker(dimOpacity, kPausePriority) {
     player().pausedByMenu = true;
     pauseMusicIfPlaying();
 
     add(make<NinePatch>("base_4.png", Size{542, 250}), {.at = kScreenCenter});
-    menu = add(make<Menu>());
+    menu = add(make<Menu>(kPausePriority));
     menu->add(imageButton("cancel_s.png", std::move(onResume)), {.at = {751, 445}});
     musicSwitch = addOption(310, 1, texts["option_1"], [this] { menuConfigSoundCallback(); });
     effectsSwitch = addOption(480, 2, texts["option_2"], [this] { menuConfigEffectCallback(); });

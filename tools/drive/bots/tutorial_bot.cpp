@@ -13,9 +13,11 @@ using namespace game::tutorial;
 
 void TutorialBot::takeTurn() {
     if (!static_cast<TutorialFieldLayer&>(*field).isScripted) return CampaignBot::takeTurn();
-    // The pause window and the chart are closed first.
-    if (driver.tryPress(controls->isPaused ? "cancel_s.png" : "cancel.png")) return;
-    followScript();
+    // The pause window, a soul's details and the chart are closed first.
+    const bool closed = controls->isPaused
+                            ? driver.tryPress("cancel_s.png")
+                            : driver.tryPressText(field->texts["confirm"]) || driver.tryPress("cancel.png");
+    if (!closed) followScript();
 }
 
 void TutorialBot::followScript() {
