@@ -59,6 +59,10 @@ struct Milestone {
     rules::Stage next;
 };
 
+void PrintTo(const Milestone& milestone, std::ostream* out) {
+    *out << milestone.stage.chapter + 1 << '-' << milestone.stage.index + 1;
+}
+
 class MilestoneTest : public JourneyTest, public testing::WithParamInterface<Milestone> {
 protected:
     void expectOnlyTheArmysSheetsInUse() {
@@ -89,7 +93,7 @@ TEST_P(MilestoneTest, IsWonWithAFairProfileAndLeadsOnToTheMap) {
 
     ASSERT_TRUE(reaches(Battle));
     EXPECT_EQ(takeTrail(), (Trail{Shop, Battle}));
-    EXPECT_EQ(player().playedStage(), next);
+    EXPECT_EQ(field().playedStage(), next.isGate() ? rules::gateStage(next.index) : next);
 }
 
 /// A boss on each of the twelve story maps, the citadel, and a gate that opens a special soul.
@@ -110,9 +114,7 @@ const Milestone kMilestones[] = {
     {{7, 9}, {Reveal, Map}, {7, 10}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Campaign, MilestoneTest, testing::ValuesIn(kMilestones), [](const auto& test) {
-    return formatted("Chapter%dStage%d", test.param.stage.chapter + 1, test.param.stage.index + 1);
-});
+INSTANTIATE_TEST_SUITE_P(Campaign, MilestoneTest, testing::ValuesIn(kMilestones));
 
 }  // namespace
 }  // namespace game

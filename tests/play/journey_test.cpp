@@ -36,7 +36,7 @@ Trail JourneyTest::takeTrail() {
 /// Drawing every frame would take hours, so the screen is drawn now and then, and less often during the long fights.
 void JourneyTest::glance() {
     const bool isFighting = player().runningMenuLayer || player().runningMiniGame;
-    const int period = (isFighting ? 30 : 3) * drive::kFramesPerSecond;
+    const int period = (isFighting ? 30 : 4) * drive::kFramesPerSecond;
     if (++framesPlayed % period != 0) return;
     EXPECT_TRUE(game.draw());
     std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();

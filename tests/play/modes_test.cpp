@@ -18,7 +18,7 @@ protected:
         ASSERT_TRUE(reaches(field));
         EXPECT_LT(game.savedProfile().cubes, before.cubes);
         ASSERT_TRUE(reaches(Title));
-        EXPECT_EQ(traveller.trail, (Trail{Logo, Title, Shop, field, Title}));
+        EXPECT_EQ(traveller.trail, (Trail{Logo, Title, Shop, field, Shop, Title}));
 
         const rules::SavedProfile after = game.savedProfile();
         EXPECT_GT(after.gold, before.gold);

@@ -19,6 +19,10 @@ struct Outing {
     bool hasServer = true;
 };
 
+void PrintTo(const Outing& outing, std::ostream* out) {
+    *out << outing.name;
+}
+
 class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Outing> {};
 
 TEST_P(MonkeyTest, LeavesAGameThatGoesOnAndASaveThatLoads) {
@@ -59,8 +63,7 @@ const Outing kOutings[] = {
     {"EndlessGate", {{rules::kGateChapter, 2}}, Map},
 };
 
-INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(kOutings),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(kOutings));
 
 }  // namespace
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/player.h"
 #include "app/ui/texts.h"
 #include "app/ui/toast_box.h"
 #include "drive/play.h"
@@ -11,6 +12,8 @@ namespace drive {
 namespace {
 
 constexpr float kLookingSeconds = 0.5f;
+/// At one screen, before it counts as a dead end. That is longer than the longest story, and than the wait for a cube.
+constexpr int kMostLooks = 800;
 constexpr Point kMiddleGate{480, 120};
 
 struct Landmark {
@@ -34,6 +37,12 @@ constexpr Landmark kLandmarks[] = {
     {Screen::Title, "Title", "WorldScene"},
     {Screen::Logo, "Logo", "LogoScene"},
 };
+
+Traveller::Mode modeOf(rules::GameMode mode) {
+    if (mode == rules::GameMode::Puzzle) return Traveller::Mode::Puzzle;
+    const bool isSurvival = mode > rules::GameMode::Campaign && !rules::isBonusStage(mode);
+    return isSurvival ? Traveller::Mode::Survival : Traveller::Mode::Campaign;
+}
 
 bool showsHelpPage(const Driver& driver) {
     return std::ranges::any_of(driver.view().pictures, [](const Sighting& it) { return it.name.starts_with("tuto_"); });
@@ -62,13 +71,21 @@ std::optional<Screen> Traveller::screen() const {
 
 bool Traveller::goTo(Screen goal, float seconds) {
     const double end = driver.elapsed() + seconds;
-    for (; driver.elapsed() < end && !driver.hasEnded(); driver.wait(kLookingSeconds)) {
+    for (int looks = 0; looks < kMostLooks && driver.elapsed() < end && !driver.hasEnded(); ++looks) {
+        driver.wait(kLookingSeconds);
         const std::optional<Screen> here = screen();
         if (!here) continue;
-        if (trail.empty() || trail.back() != here) trail.push_back(*here);
+        if (trail.empty() || trail.back() != here) {
+            trail.push_back(*here);
+            looks = 0;
+        }
         if (clearTheWay(*here)) continue;
         if (here == goal) return true;
-        moveOn(*here);
+        if (isWrongWay(*here, goal)) {
+            turnBack(*here);
+        } else {
+            moveOn(*here);
+        }
     }
     return false;
 }
@@ -93,6 +110,17 @@ bool Traveller::answerBox() {
     });
     driver.tap(answer);
     return true;
+}
+
+/// The map belongs to the campaign, and the shop to the mode that it was opened for.
+bool Traveller::isWrongWay(Screen here, Screen goal) const {
+    if (here != Screen::Map && here != Screen::Shop) return false;
+    return goal == Screen::Title || mode != modeOf(game::player().gameMode);
+}
+
+void Traveller::turnBack(Screen here) {
+    if (here == Screen::Shop) return driver.back();
+    (void)driver.tryPress("cancel.png");
 }
 
 void Traveller::moveOn(Screen here) {

@@ -21,7 +21,7 @@ public:
 
     explicit Traveller(Driver& driver) : driver(driver) {}
 
-    /// Goes on until that screen is up with nothing lying over it. False when it isn't after that many seconds.
+    /// Goes on until that screen is up with nothing lying over it. False at a dead end, or after that many seconds.
     [[nodiscard]] bool goTo(Screen goal, float seconds = 3600);
     /// None on the loading screen and during a fade.
     [[nodiscard]] std::optional<Screen> screen() const;
@@ -35,6 +35,8 @@ private:
     /// Closes the topmost box, help page or window that stands in the way; false when there is none.
     bool clearTheWay(Screen here);
     bool answerBox();
+    [[nodiscard]] bool isWrongWay(Screen here, Screen goal) const;
+    void turnBack(Screen here);
     void moveOn(Screen here);
     void leaveTitle();
     bool pressCaption(std::string_view textFile, std::string_view key);
