@@ -22,7 +22,9 @@ protected:
         });
         game.waitFor("MiniGameScene");
     }
-    void waitForGo() { ASSERT_TRUE(game.until([&] { return round().isStarted; }, 6)); }
+    void waitForGo() {
+        ASSERT_TRUE(game.until([&] { return round().isStarted; }, 6));
+    }
     /// A running round with these souls in its first cells, and the first wisp in all others.
     void start(const std::vector<rules::SoulKind>& souls = {}) {
         open();
@@ -46,7 +48,7 @@ protected:
         game.wait(1.5f);
     }
     void waitForButtons(std::string_view key = "retry") {
-        ASSERT_TRUE(game.until([&] { return shows(key); }, 120)) << game.describeScreen();
+        ASSERT_TRUE(game.until([&] { return shows(key) && !player().inputLocked; }, 120)) << game.describeScreen();
     }
 
     MiniGameScene& puzzle() { return *game.find<MiniGameScene>(); }

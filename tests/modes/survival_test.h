@@ -58,7 +58,8 @@ protected:
     }
 
     void waitForButtons() {
-        ASSERT_TRUE(game.until([this] { return game.showsText("next", "strings_survival"); }, 20))
+        ASSERT_TRUE(
+            game.until([this] { return game.showsText("next", "strings_survival") && !player().inputLocked; }, 20))
             << game.describeScreen();
     }
 
