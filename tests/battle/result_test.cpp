@@ -175,7 +175,7 @@ TEST_F(ResultTest, ALostStageKeepsItsGoldAndWaitsForATapAfterTheTitle) {
     EXPECT_FALSE(game.shows("PauseWindow") || game.shows("LoadingScene"));
     game.shot("game_over");
     game.tap(kScreenCenter);
-    game.waitFor("LoadingScene");
+    game.waitFor("WorldScene");
 }
 
 TEST_F(ResultTest, AReplayedTutorialLeavesTheProfileAsItWasWonOrLost) {

@@ -102,7 +102,7 @@ StandingGauge::StandingGauge(int rank, int total, float barWidth, float cardSlid
     card = marker->add(make<Node>(), {.at = {44 - share * cardSlide, -22}});
     card->add(make<NinePatch>("item_box.png", Size{320, 140}), {.at = {104, 105}});
     card->add(berlinBlackLabel(rules::ordinalText(rank)),
-              {.at = {260, 145}, .anchor = {1, 0.5}, .scale = 0.7f, .z = 1, .color = Player::getTextColor(4)});
+              {.at = {250, 145}, .anchor = {1, 0.5}, .scale = 0.7f, .z = 1, .color = Player::getTextColor(4)});
     marker->add(make<Sprite>("item_sam.png"))->setRotation(-90);
 }
 
