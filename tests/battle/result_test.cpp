@@ -192,7 +192,7 @@ TEST_F(ResultTest, AReplayedTutorialLeavesTheProfileAsItWasWonOrLost) {
             game.wait(4);
             game.tap(kScreenCenter);
         }
-        game.waitFor("LoadingScene");
+        game.waitFor("WorldScene");
         EXPECT_EQ(game.savedProfile(), profile);
         EXPECT_EQ(static_cast<const rules::SavedProfile&>(player()), profile);
     }
