@@ -17,6 +17,16 @@ bool& registration(rules::SoulKind kind) {
     return player().registeredSouls.at(kind - rules::kFirstRegistrable);
 }
 
+/// The view can run past the map's top and bottom, to bring what stands there out from under the controls.
+void addRims(Node& field, const Rect& map) {
+    const auto addRim = [&](float y, float outwards) {
+        auto* rim = field.add(make<Sprite>("field_rim.jpg"), {.at = {map.x, y}, .anchor = {0, 1}});
+        rim->setScale(map.width / rim->width(), outwards);
+    };
+    addRim(map.y, 1);
+    addRim(map.y + map.height, -1);
+}
+
 }  // namespace
 
 Ref<FieldLayer> FieldLayer::create() {
@@ -95,6 +105,7 @@ void FieldLayer::loadTexts(std::string_view ownTexts) {
 
 void FieldLayer::layGround(std::string_view picture) {
     mapSprite_ = add(make<Sprite>(picture), {.at = kScreenCenter});
+    addRims(*this, mapSprite_->boundingBox());
     const rules::Place margin = rules::mapMargin(mapSprite_->width(), mapSprite_->height());
     marginX = margin.x;
     marginY = margin.y;

@@ -14,6 +14,7 @@ GameOverLayer::GameOverLayer() {
     setSwallowsTouches(true);
     setTouchPriority(kMenuPriority);
     add(make<ColorLayer>(kBlack, 0))->run(fadeIn(0.5f));
+    add(make<Sprite>("game_over.jpg"), {.at = kScreenCenter, .opacity = 0})->run(sequence(wait(0.5f), fadeIn(1)));
     auto* title = add(berlinBlackLabel("GAME OVER"), {.at = kScreenCenter, .opacity = 0});
     title->setWrapWidth(400);
     const auto touchCallback = [this] { tapReady = true; };

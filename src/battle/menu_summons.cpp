@@ -25,6 +25,8 @@ void slidePanel(Node& panel, float y) {
 
 void MenuLayer::addSoulPanel() {
     soulPanel = add(make<Layer>(), {.anchor = {0, 0}, .scale = 0.9f});
+    // A tray, so that the translucent tiles stand out from any ground.
+    soulPanel->add(make<NinePatch>("base_4.png", Size{580, 196}), {.at = {-16, -16}, .anchor = {0, 0}, .opacity = 150});
     scaleToWidth(*addManaBar(*soulPanel, {4, 188}), 552);
     manaLabel = soulPanel->add(berlinBlackLabel(""), {.at = {280, 176}, .anchor = {0.5f, 0}});
     updateMana();

@@ -36,14 +36,35 @@ float columnX(int column) {
     return 156.5f + 336 * static_cast<float>(column);
 }
 
-/// Level and upright bars from corner to corner. Each starts at the edge of the one before, as they are translucent.
-void addBars(Node& group, Color color, int opacity, std::initializer_list<Point> corners) {
-    for (auto from = corners.begin(), to = from + 1; to != corners.end(); from = to++) {
-        const float length = distance(*from, *to);
-        if (length < 1) continue;
-        const Point centre = (*from + *to) / 2 + (*to - *from) * (kBarThickness / 2 / length);
-        const Size size = from->y == to->y ? Size{length, kBarThickness} : Size{kBarThickness, length};
-        group.add(make<ColorLayer>(color, opacity, size), {.at = centre - size.center()});
+/// The bend's picture opens upwards and to the right. These are the degrees that make it open to `a` and `b`.
+float bendRotation(Point a, Point b) {
+    const Point inside = a + b;
+    if (inside.y > 0) return inside.x > 0 ? 0 : 270;
+    return inside.x > 0 ? 90 : 180;
+}
+
+/// Level and upright bars from corner to corner, joined by bends. No two overlap, as they are translucent.
+void addBars(Node& group, Color color, int opacity, std::vector<Point> corners) {
+    corners.erase(std::unique(corners.begin(), corners.end(), [](Point a, Point b) { return distance(a, b) < 1; }),
+                  corners.end());
+    const auto addPiece = [&](const char* picture, Point at, float rotation) {
+        auto* piece = group.add(make<Sprite>(picture), {.at = at, .opacity = opacity, .color = color});
+        piece->setRotation(rotation);
+        return piece;
+    };
+    const auto heading = [&](std::size_t i) {
+        return (corners[i + 1] - corners[i]) / distance(corners[i], corners[i + 1]);
+    };
+
+    Point from = corners.front();
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        const bool bends = i + 2 < corners.size() && distance(heading(i), heading(i + 1)) > 1;
+        const float reach = bends ? kBarThickness / 2 : 0;
+        const Point to = corners[i + 1] - heading(i) * reach;
+        addPiece("chart_straight.png", (from + to) / 2, from.y == to.y ? 0 : 90)
+            ->setScaleX(distance(from, to) / kBarThickness);
+        if (bends) addPiece("chart_bend.png", corners[i + 1], bendRotation(-heading(i), heading(i + 1)));
+        from = bends ? corners[i + 1] + heading(i + 1) * reach : to;
     }
 }
 
@@ -139,6 +160,11 @@ float SoulTreeLayer::addSoul(SoulKind kind, float x, float base) {
     }
     const float height = button.height() * button.scale();
     button.setPosition({x, base + height / 2});
+    // Without a light behind it, a silhouette is lost on the dark ground.
+    if (kind <= rules::kDragonSoul) {
+        scaleToHeight(*chartNode->add(make<Sprite>("fire.png"), {.at = button.position(), .z = 2, .opacity = 90}),
+                      2 * height);
+    }
 
     entry.button = &button;
     entry.ingredients = chartNode->add(ingredientRow(kind), {.at = {x, base - 40}, .z = 4});

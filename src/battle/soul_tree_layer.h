@@ -47,7 +47,7 @@ public:
 private:
     /// Ahead of the shop's top bar, which lies under the details.
     static constexpr int kPopupPriority = kMenuPriority - 2;
-    static constexpr int kConnectorOpacity = 50;
+    static constexpr int kConnectorOpacity = 90;
     /// A soul that is not registered yet.
     static constexpr Color kUnregistered{100, 100, 100};
 

@@ -44,6 +44,7 @@ void NewSoulScene::addBurst() {
 }
 
 void NewSoulScene::loadGameData() {
+    add(make<Sprite>("back_reveal.jpg"), {.at = kScreenCenter});
     const std::vector<rules::SoulKind> kinds = rules::revealedKinds(index);
     const float spacing = kinds.size() == 2 ? 192 : 150;
     float x = kScreenCenter.x - spacing * (static_cast<float>(kinds.size()) - 1) / 2;

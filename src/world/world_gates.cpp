@@ -50,9 +50,11 @@ Ref<Sprite> gateTile(rules::Stage stage, int firstOpen) {
     if (stage.index > firstOpen) {
         tile->add(make<Sprite>("lock.png"), {.at = middle});
     } else {
-        tile->setColor(stage.index < firstOpen ? Color{120, 120, 120} : kWhite);
+        const bool isCleared = stage.index < firstOpen;
+        tile->setColor(isCleared ? Color{120, 120, 120} : kWhite);
+        // Dimmed as much as its tile, the number could not be read.
         tile->add(berlinBlackLabel(formatted("%d-%d", stage.chapter + 1, stage.index + 1)),
-                  {.at = middle, .color = tile->color()});
+                  {.at = middle, .color = isCleared ? Color{210, 210, 210} : kWhite});
     }
     addHonours(*tile, stage);
     return tile;
