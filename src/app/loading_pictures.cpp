@@ -2,6 +2,7 @@
 #include "app/loading_scene.h"
 
 #include "app/player.h"
+#include "rules/maps.h"
 
 namespace game {
 namespace {
@@ -29,13 +30,12 @@ Files fieldPictures() {
 }
 
 Files battlePictures(rules::Stage stage) {
-    const int land = stage.chapter + 1;
-    const bool isSecondMap = stage.isStory() && stage.index >= rules::kStagesPerChapter / 2;
-    Files files =
-        fieldPictures() + Files{"upgrade_1.png", "upgrade_2.png",  "skill_hero.png",
-                                "item_0.png",    "item_equip.png", formatted("map_%d_%d.jpg", land, +isSecondMap)};
-    if (!stage.isGate()) files = files + Files{formatted("map_%d_body.png", land), formatted("map_%d_act1.png", land)};
-    if (stage.isStory()) files.push_back(formatted("map_%d_act2.png", land));
+    const rules::MapLayout& map = rules::mapOf(stage);
+    Files files = fieldPictures() + Files{"upgrade_1.png", "upgrade_2.png",  "skill_hero.png",
+                                          "item_0.png",    "item_equip.png", map.picture()};
+    if (!stage.isGate())
+        files = files + Files{formatted("map_%d_body.png", map.land), formatted("map_%d_act1.png", map.land)};
+    if (stage.isStory()) files.push_back(formatted("map_%d_act2.png", map.land));
     return files;
 }
 
@@ -48,7 +48,7 @@ Files shopPictures() {
     Files files = {"coin.png",       "back_sujung_day.jpg", "heros.png",  "ui_play_1.png", "ui_play_2.png",
                    "upgrade_1.png",  "upgrade_2.png",       "sign_1.png", "souls.png",     "souls2.png",
                    "skill_hero.png", "item_0.png",          "item_1.png", "item_2.png",    "item_equip.png"};
-    for (int ring = 0; ring < 6; ++ring) files.push_back(formatted("circle_%d.png", ring));
+    for (int ring = 0; ring < rules::kAuraGradeCount; ++ring) files.push_back(formatted("circle_%d.png", ring));
     return files;
 }
 
@@ -56,14 +56,13 @@ Files shopPictures() {
 
 std::vector<std::string> picturesFor(LoadingTarget target) {
     switch (target) {
-        case LoadingTarget::Battle: return battlePictures({player().currentChapter, player().currentStage});
+        case LoadingTarget::Battle: return battlePictures(player().playedStage());
         case LoadingTarget::Survival: return survivalPictures();
         case LoadingTarget::Tutorial: return battlePictures({0, 0});
         case LoadingTarget::Shop: return shopPictures();
         case LoadingTarget::WorldTitle:
         case LoadingTarget::WorldMap:
-            return {"upgrade_1.png",  "select_1.png",  "main_1.png",      "main_2.png",
-                    "skill_hero.png", "ui_play_2.png", "main_back_1.jpg", "main_back_3.png"};
+            return {"upgrade_1.png", "select_1.png", "main_1.png", "main_2.png", "skill_hero.png", "ui_play_2.png"};
         case LoadingTarget::Puzzle:
             return {"souls.png", "souls2.png", "sign_1.png", "mini_game.png", "ui_play_2.png", "item_2.png"};
     }

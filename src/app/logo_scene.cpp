@@ -147,10 +147,7 @@ void LogoScene::nextScene() {
     mirrorStoredSettings();
     loadingLabel->stopAllActions();
     loadingLabel->setText("");
-    // Only a head start: whether a picture is missing is for the title to find out.
-    for (const std::string& file : picturesFor(LoadingTarget::WorldTitle)) {
-        if (assetExists(file)) textures().load(file);
-    }
+    for (const std::string& file : picturesFor(LoadingTarget::WorldTitle)) textures().load(file);
     SceneController::nextFade(sceneFor(LoadingTarget::WorldTitle));
 }
 

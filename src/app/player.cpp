@@ -56,6 +56,14 @@ void Player::initHero(int hero) {
     standInHero = false;
 }
 
+void Player::setHeroAuraStat() {
+    Profile::setHeroAuraStat();
+    for (const rules::AuraId aura : auraSlots) {
+        if (!rules::isAura(aura)) continue;
+        logLine(formatted("buff======%d %d", int{rules::auraTypeOf(aura)}, rules::auraGradeOf(aura)));
+    }
+}
+
 std::string Player::cutId(std::string_view text) {
     return rules::cutUtf8(text, kMaxIdBytes);
 }

@@ -75,6 +75,9 @@ public:
     /// As much of an id or a name as the profile keeps.
     [[nodiscard]] static std::string cutId(std::string_view text);
 
+    /// Derives the effects of the equipped auras for the next battle, and logs each.
+    void setHeroAuraStat();
+
     // Keeping the profile
 
     /// Starts a new profile for `hero`, or for `rules::kNoHero`.

@@ -9,7 +9,7 @@ namespace game {
 
 [[nodiscard]] bool isRecordingOn();
 
-/// Does nothing while the recording switch is off.
-void sendRecord(RecordCommand command, const std::string& title = {});
+/// Does nothing while the recording switch is off. A recording that is stopped without a title keeps its working one.
+void sendRecord(RecordCommand command, const std::string& title = "temp");
 
 }  // namespace game

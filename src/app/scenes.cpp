@@ -28,16 +28,11 @@ void fadeToLoading(LoadingTarget target) {
 Ref<Scene> sceneFor(LoadingTarget target) {
     switch (target) {
         case LoadingTarget::Battle: return make<GameScene>();
-
         case LoadingTarget::Survival: return make<SurvivalScene>();
-
         case LoadingTarget::Tutorial: return make<TutorialScene>();
-
         case LoadingTarget::Shop: return make<ShopScene>();
-
         case LoadingTarget::WorldTitle: return WorldScene::scene(true);
         case LoadingTarget::WorldMap: return WorldScene::scene(false);
-
         case LoadingTarget::Puzzle: return MiniGameScene::scene();
     }
     return nullptr;

@@ -21,9 +21,15 @@ void updateSkill(Enemy& enemy) {
     if (--enemy.skillUses > 0) enemy.skillTimer = static_cast<float>(randomBelow(14) + 6);
 }
 
-void switchOnFor(float seconds, Enemy& enemy, void (Enemy::*set)(bool)) {
-    (enemy.*set)(true);
-    enemy.after(seconds, [&enemy, set] { (enemy.*set)(false); });
+/// It fades from sight, and shows again after a while.
+void showEnemy(Enemy& enemy) {
+    enemy.setVanished(true);
+    enemy.after(kVanishSeconds, [&enemy] { enemy.setVanished(false); });
+}
+
+void showShield(Enemy& enemy) {
+    enemy.setShielded(true);
+    enemy.after(kShieldSeconds, [&enemy] { enemy.setShielded(false); });
 }
 
 }  // namespace
@@ -42,10 +48,10 @@ void FieldLayer::makeSummonEnemy(Enemy& enemy) {
     if (!enemy.isAlive) return;
     updateSkill(enemy);
     switch (rules::enemySkillOf(enemy.kind)) {
-        case rules::EnemySkill::Vanish: switchOnFor(kVanishSeconds, enemy, &Enemy::setVanished); break;
+        case rules::EnemySkill::Vanish: showEnemy(enemy); break;
         case rules::EnemySkill::MagicCircle: castMagicCircle(enemy); break;
         case rules::EnemySkill::Summon: summonMinion(enemy); break;
-        case rules::EnemySkill::Shield: switchOnFor(kShieldSeconds, enemy, &Enemy::setShielded); break;
+        case rules::EnemySkill::Shield: showShield(enemy); break;
         case rules::EnemySkill::Heal: enemy.heal(); break;
         case rules::EnemySkill::Revive:
         case rules::EnemySkill::None: break;
@@ -65,7 +71,8 @@ void FieldLayer::castMagicCircle(const Enemy& caster) {
 
 void FieldLayer::summonMinion(const Enemy& summoner) {
     Enemy* minion = addEnemy(rules::kMinion, false, false);
-    if (rules::isOnSurvivalMap(player().gameMode)) minion->setHitPoints(std::trunc(kSurvivalMinionShare * summoner.maxHP));
+    if (rules::isOnSurvivalMap(player().gameMode))
+        minion->setHitPoints(std::trunc(kSurvivalMinionShare * summoner.maxHP));
     minion->setMirrored(summoner.isMirrored());
     minion->laneOffset = randomBelow(5) - 2;
     minion->onPath1 = summoner.onPath1;

@@ -63,20 +63,20 @@ void FieldLayer::checkForLoss() {
     isGameOver = true;
     director().setTimeScale(1);
     ruinCastle();
-    run(sequence(moveTo(0.5f, keptOnMap(kScreenCenter - castleSprite_->position())), wait(1),
+    run(sequence(moveTo(0.5f, keptOnMap(kScreenCenter - castleSprite->position())), wait(1),
                  call([this] { gameOver(); })));
 }
 
 void FieldLayer::ruinCastle() {
     if (playedStage().isGate()) {
-        castleSprite_->run(scaleTo(1.5f, 0));
+        castleSprite->run(scaleTo(1.5f, 0));
         return;
     }
-    castleCalm_->stopAllActions();
-    castleCalm_->setOpacity(0);
-    castleHurt_->stopAllActions();
-    castleHurt_->setOpacity(kOpaque);
-    castleSprite_->run(tintTo(1.5f, {150, 150, 150}));
+    castleCalm->stopAllActions();
+    castleCalm->setOpacity(0);
+    castleHurt->stopAllActions();
+    castleHurt->setOpacity(kOpaque);
+    castleSprite->run(tintTo(1.5f, {150, 150, 150}));
 }
 
 void FieldLayer::gameOver() {

@@ -69,7 +69,7 @@ void FieldLayer::updateEnemies(float dt) {
 }
 
 void FieldLayer::updateEnemy(Enemy& enemy, float dt) {
-    if (hasEnemyAura_) enemy.setInHeroAura(isInHeroRange(enemy.getRealPosition(), enemy.hitRadius));
+    if (auraState.onEnemies) enemy.setInHeroAura(isInHeroRange(enemy.getRealPosition(), enemy.hitRadius));
     for (Bullet* bullet : bullets)
         if (enemy.isAlive) bullet->strike(enemy);
     if (!enemy.isAlive) return;
@@ -87,7 +87,7 @@ void FieldLayer::updateEnemy(Enemy& enemy, float dt) {
 void FieldLayer::walkEnemy(Enemy& enemy, float dt) {
     const rules::Path& path = pathOf(enemy);
     const int pointCount = static_cast<int>(path.size());
-    enemy.progress += dt / kFrameTick * enemy.getCurSpeed() * layout_->speedAt(enemy.pathIndex);
+    enemy.progress += dt / kFrameTick * enemy.getCurSpeed() * layout->speedAt(enemy.pathIndex);
     if (enemy.progress >= Enemy::stepLength) {
         enemy.progress -= Enemy::stepLength;
         ++enemy.pathIndex;
@@ -120,20 +120,20 @@ bool FieldLayer::walksVertically(const Enemy& enemy) const {
 
 void FieldLayer::reachCastle(Enemy& enemy) {
     playEffectIfEnabled("snd_damage.mp3");
-    if (castleCalm_) {
-        flashFace(*castleCalm_, 0);
-        flashFace(*castleHurt_, kOpaque);
+    if (castleCalm) {
+        flashFace(*castleCalm, 0);
+        flashFace(*castleHurt, kOpaque);
     }
 
-    const float facing = layout_->castle.isMirrored ? -1 : 1;
-    castleSprite_->stopAction(kBounce);
-    castleSprite_->setScale(1.1f * facing, 1.1f);
-    castleSprite_->run(ease(Ease::ElasticOut, scaleTo(0.5f, facing, 1)), kBounce);
+    const float facing = layout->castle.isMirrored ? -1 : 1;
+    castleSprite->stopAction(kBounce);
+    castleSprite->setScale(1.1f * facing, 1.1f);
+    castleSprite->run(ease(Ease::ElasticOut, scaleTo(0.5f, facing, 1)), kBounce);
 
-    if (menuLayer->life <= kTremblingLife && !castleSprite_->hasAction(kTremble)) {
+    if (menuLayer->life <= kTremblingLife && !castleSprite->hasAction(kTremble)) {
         const Action shiver = repeat(5, sequence(moveBy(0.05f, {2, 0}), moveBy(0.05f, {-2, 0})));
-        castleSprite_->run(forever(sequence(moveTo(0.05f, castlePoint_), shiver, moveBy(0.05f, {1, 0}), wait(1))),
-                           kTremble);
+        castleSprite->run(forever(sequence(moveTo(0.05f, castlePoint), shiver, moveBy(0.05f, {1, 0}), wait(1))),
+                          kTremble);
     }
     enemy.dead(true);
 }

@@ -15,6 +15,7 @@
 #include "rules/maps.h"
 #include "rules/recipes.h"
 #include "rules/sheets.h"
+#include "rules/stats.h"
 #include "rules/waves.h"
 
 namespace game {
@@ -150,7 +151,7 @@ public:
     Ref<Enemy> focusEnemy;  ///< Every soul that can reach it shoots at it.
     int enemyCount = 0;     ///< The living.
     rules::MixTargets openSouls;
-    std::array<bool, 7> auraKinds{};  ///< The types of aura that the hero wears.
+    std::array<bool, rules::kAuraTypeCount> auraKinds{};  ///< The types of aura that the hero wears.
 
     // The battle's progress
 
@@ -346,25 +347,28 @@ private:
     void gameOver();
     void closeStage();
 
-    const rules::MapLayout* layout_ = nullptr;  // Null on a field without castle and roads.
-    Sprite* mapSprite_ = nullptr;
-    Sprite* mapOverlay_ = nullptr;
-    Sprite* castleSprite_ = nullptr;
-    Sprite* castleCalm_ = nullptr;  // The castle's two faces; the endless gate has none.
-    Sprite* castleHurt_ = nullptr;
-    Point castlePoint_;
+    const rules::MapLayout* layout = nullptr;  // Null on a field without castle and roads.
+    Sprite* mapSprite = nullptr;
+    Sprite* mapOverlay = nullptr;
+    Sprite* castleSprite = nullptr;
+    Sprite* castleCalm = nullptr;  // The castle's two faces; the endless gate has none.
+    Sprite* castleHurt = nullptr;
+    Point castlePoint;
 
-    std::vector<rules::SoulKind> firstPlayUnlocks_;
-    int soulSerial_ = 0;
-    bool hasSoulAura_ = false;
-    bool hasEnemyAura_ = false;
-    float manaTimer_ = 0;
+    std::vector<rules::SoulKind> firstPlayUnlocks;
+    int soulSerial = 0;
+    /// Whom the hero's auras work on.
+    struct {
+        bool onSouls = false;
+        bool onEnemies = false;
+    } auraState;
+    float manaTimer = 0;
 
-    Ref<Sprite> targetMark_;
-    Point touchOffset_;  // From the finger to the pressed soul.
-    Point pickUpPoint_;
-    bool isLongPressPending_ = false;
-    bool isSkillAiming_ = false;
+    Ref<Sprite> targetMark;
+    Point touchOffset;  // From the finger to the pressed soul.
+    Point pickUpPoint;
+    bool isLongPressPending = false;
+    bool isSkillAiming = false;
 };
 
 }  // namespace game

@@ -31,14 +31,14 @@ void FieldLayer::moveSouls(float dt) {
     world.step(dt);
     for (Soul* soul : souls) {
         followBody(*soul);
-        if (!hasSoulAura_ || soul == hero) continue;
+        if (!auraState.onSouls || soul == hero) continue;
         soul->inHeroAura = isInHeroRange(soul->aimPoint(), soul->bodyRadius);
         soul->rangeMarker->child(kAuraMarkTag)->setVisible(soul->inHeroAura);
     }
 
-    if (layout_ && layout_->castle.isCentral) {
+    if (layout && layout->castle.isCentral) {
         const auto isHidden = [](const Soul* soul) { return kBehindCentralCastle.contains(soul->position()); };
-        castleSprite_->setOpacity(std::ranges::any_of(souls, isHidden) ? 180 : kOpaque);
+        castleSprite->setOpacity(std::ranges::any_of(souls, isHidden) ? 180 : kOpaque);
     }
     if (selectedSoul && !movingSoul) rangeCircle->setPosition(selectedSoul->aimPoint());
 }
@@ -63,9 +63,9 @@ bool FieldLayer::isInHeroRange(Point point, float radius) const {
 
 void FieldLayer::regenerateMana(float seconds) {
     if (menuLayer->mana >= static_cast<float>(player().maxMana)) return;
-    manaTimer_ += seconds;
-    if (manaTimer_ < player().manaPeriod) return;
-    manaTimer_ -= player().manaPeriod;
+    manaTimer += seconds;
+    if (manaTimer < player().manaPeriod) return;
+    manaTimer -= player().manaPeriod;
     gainMana(1);
 }
 

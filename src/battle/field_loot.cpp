@@ -8,6 +8,7 @@
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/soul.h"
+#include "battle/unit_effects.h"
 
 namespace game {
 namespace {
@@ -116,8 +117,8 @@ void FieldLayer::gainMana(float amount) {
 }
 
 void FieldLayer::showFloatingText(std::string_view text, Color color, const Enemy& enemy) {
-    const int spread = static_cast<int>(enemy.body->width() / 2);
-    const Point scatter{randomBelow(spread) - spread / 2, randomBelow(spread) - spread / 2};
+    const float spread = enemy.body->width() / 2;
+    const Point scatter = randomOffset({spread, spread});
     add(make<BitmapLabel>(text, "myfont5.fnt"),
         {.at = enemy.position() + scatter, .scale = 0.6f, .z = depth::kLabels, .color = color})
         ->run(sequence(together(moveBy(0.5f, {0, 10}), fadeOut(0.5f)), removeSelf()));

@@ -86,12 +86,12 @@ bool FieldLayer::isFirstPlay() const {
 
 void FieldLayer::lendSouls() {
     for (const rules::SoulKind kind : rules::lentSouls(playedStage()))
-        if (!std::exchange(registration(kind), true)) firstPlayUnlocks_.push_back(kind);
+        if (!std::exchange(registration(kind), true)) firstPlayUnlocks.push_back(kind);
 }
 
 void FieldLayer::returnLentSouls() {
-    if (firstPlayUnlocks_.empty()) return;
-    for (const rules::SoulKind kind : std::exchange(firstPlayUnlocks_, {})) registration(kind) = false;
+    if (firstPlayUnlocks.empty()) return;
+    for (const rules::SoulKind kind : std::exchange(firstPlayUnlocks, {})) registration(kind) = false;
     player().saveGameData();  // Using an item saves in mid-battle, the loan included.
 }
 
@@ -104,36 +104,36 @@ void FieldLayer::loadTexts(std::string_view ownTexts) {
 }
 
 void FieldLayer::layGround(std::string_view picture) {
-    mapSprite_ = add(make<Sprite>(picture), {.at = kScreenCenter});
-    addRims(*this, mapSprite_->boundingBox());
-    const rules::Place margin = rules::mapMargin(mapSprite_->width(), mapSprite_->height());
+    mapSprite = add(make<Sprite>(picture), {.at = kScreenCenter});
+    addRims(*this, mapSprite->boundingBox());
+    const rules::Place margin = rules::mapMargin(mapSprite->width(), mapSprite->height());
     marginX = margin.x;
     marginY = margin.y;
     for (const rules::Box& wall : rules::outerWalls(margin)) world.addObstacle(wall);
 }
 
 void FieldLayer::buildMap() {
-    layout_ = &rules::mapOf(playedStage());
-    pathMode = rules::firstPathMode(*layout_, randomBelow);
-    layGround(layout_->picture());
+    layout = &rules::mapOf(playedStage());
+    pathMode = rules::firstPathMode(*layout, randomBelow);
+    layGround(layout->picture());
     buildCastle();
     loadMapData();
     addObstacles();
-    if (layout_->roads == rules::Roads::Swapping) {
-        mapOverlay_ =
-            mapSprite_->add(make<Sprite>(layout_->overlayPicture()), {.at = {0, 0}, .anchor = {0, 0}, .opacity = 0});
+    if (layout->roads == rules::Roads::Swapping) {
+        mapOverlay =
+            mapSprite->add(make<Sprite>(layout->overlayPicture()), {.at = {0, 0}, .anchor = {0, 0}, .opacity = 0});
         world.blockOnlyRoad(pathMode);
     }
 }
 
 void FieldLayer::buildCastle() {
-    const rules::Castle& castle = layout_->castle;
+    const rules::Castle& castle = layout->castle;
     const Ref<Sprite> sprite =
-        playedStage().isGate() ? make<Sprite>() : make<Sprite>(formatted("map_%d_body.png", layout_->land));
-    castlePoint_ = toPoint(rules::mapToField(castle.foot, {marginX, marginY}));
-    castleSprite_ = add(sprite, {.at = castlePoint_, .anchor = {0.5f, 0}, .z = castle.z});
-    if (castle.isMirrored) castleSprite_->setScaleX(-1);
-    if (castle.floats) castleSprite_->run(forever(sequence(jumpBy(1, {0, 0}, 2), jumpBy(1, {0, 0}, -2))));
+        playedStage().isGate() ? make<Sprite>() : make<Sprite>(formatted("map_%d_body.png", layout->land));
+    castlePoint = toPoint(rules::mapToField(castle.foot, {marginX, marginY}));
+    castleSprite = add(sprite, {.at = castlePoint, .anchor = {0.5f, 0}, .z = castle.z});
+    if (castle.isMirrored) castleSprite->setScaleX(-1);
+    if (castle.floats) castleSprite->run(forever(sequence(jumpBy(1, {0, 0}, 2), jumpBy(1, {0, 0}, -2))));
     decorateCastle();
 }
 
@@ -142,39 +142,39 @@ void FieldLayer::decorateCastle() {
         ParticleSettings flames = ParticleSettings::load("phoenix.plist");
         flames.grouped = true;
         flames.count = 100;
-        castleSprite_->add(make<ParticleSystem>(flames), {.scale = 1.8f});
+        castleSprite->add(make<ParticleSystem>(flames), {.scale = 1.8f});
         return;
     }
 
     const bool isCitadel = playedStage().isFinal();
     const auto addFace = [this](int number, int opacity) {
-        return castleSprite_->add(make<Sprite>(formatted("map_%d_act%d.png", layout_->land, number)),
-                                  {.at = toPoint(layout_->castle.decoration), .opacity = opacity});
+        return castleSprite->add(make<Sprite>(formatted("map_%d_act%d.png", layout->land, number)),
+                                 {.at = toPoint(layout->castle.decoration), .opacity = opacity});
     };
-    castleCalm_ = addFace(1, kOpaque);
-    castleHurt_ = addFace(isCitadel ? 1 : 2, 0);
+    castleCalm = addFace(1, kOpaque);
+    castleHurt = addFace(isCitadel ? 1 : 2, 0);
     if (isCitadel) {
-        castleCalm_->run(forever(
+        castleCalm->run(forever(
             sequence(tintTo(4, {200, 200, 255}), tintTo(4, kWhite), tintTo(4, {150, 255, 150}), tintTo(4, kWhite))));
-        castleHurt_->setColor({255, 100, 100});
+        castleHurt->setColor({255, 100, 100});
     }
 }
 
 void FieldLayer::loadMapData() {
     const auto read = [this](int road) {
-        return rules::readPath(readAsset(layout_->pathFile(road)), {marginX, marginY});
+        return rules::readPath(readAsset(layout->pathFile(road)), {marginX, marginY});
     };
     path1 = read(1);
-    if (layout_->roads != rules::Roads::One) path2 = read(2);
+    if (layout->roads != rules::Roads::One) path2 = read(2);
 }
 
 void FieldLayer::addObstacles() {
-    world.addRoad(1, path1, layout_->firstBlockingPoint);
+    world.addRoad(1, path1, layout->firstBlockingPoint);
     world.addRoad(2, path2);
-    if (layout_->box) world.addObstacle(*layout_->box);
-    for (const rules::Circle& circle : layout_->circles) world.addObstacle(circle);
+    if (layout->box) world.addObstacle(*layout->box);
+    for (const rules::Circle& circle : layout->circles) world.addObstacle(circle);
     world.addObstacle(
-        rules::castleCircle(layout_->castle, toPlace(castlePoint_), castleSprite_->width(), castleSprite_->height()));
+        rules::castleCircle(layout->castle, toPlace(castlePoint), castleSprite->width(), castleSprite->height()));
 }
 
 void FieldLayer::addFurniture() {
@@ -203,7 +203,7 @@ void FieldLayer::startLoop() {
 }
 
 void FieldLayer::startMusic() {
-    playMusicIfEnabled(playedStage().isFinal() ? "snd_map_boss.mp3" : formatted("snd_map_%d.mp3", layout_->land));
+    playMusicIfEnabled(playedStage().isFinal() ? "snd_map_boss.mp3" : formatted("snd_map_%d.mp3", layout->land));
 }
 
 }  // namespace game

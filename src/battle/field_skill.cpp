@@ -7,6 +7,7 @@
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/soul.h"
+#include "battle/unit_effects.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ void FieldLayer::beginAim(Point finger) {
 }
 
 void FieldLayer::setAiming(bool aiming) {
-    isSkillAiming_ = aiming;
+    isSkillAiming = aiming;
     menuLayer->skillButton->setVisible(!aiming);
     menuLayer->skillTarget->setVisible(aiming);
     menuLayer->skillCancel->setVisible(aiming);
@@ -71,9 +72,8 @@ void FieldLayer::callDownBlow(Point point) {
     const auto land = [this, blow, point] {
         blow->setScale(player().heroSkillRadius / 40);
         hero->setAnimation("pandarin_skill1_2", true);
-        for (Enemy* enemy : std::vector(enemies))
-            if (enemy->isWithin(point, player().heroSkillRadius))
-                enemy->hit(static_cast<float>(player().heroSkillDamage), HitKind::HeroArea);
+        for (Enemy* enemy : enemiesWithin(*this, point, player().heroSkillRadius))
+            enemy->hit(static_cast<float>(player().heroSkillDamage), HitKind::HeroArea);
         heroAttack("snd_atk_101.mp3");
     };
     blow->run(sequence(together(moveBy(kFallSeconds, {0, -500}), animate("hero1_1_1")), wait(0.1f), place(point),

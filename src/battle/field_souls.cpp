@@ -26,19 +26,28 @@ bool strengthensSouls(rules::AuraId aura) {
     return rules::isAura(aura) && rules::auraTypeOf(aura) <= rules::AuraRange;
 }
 
-/// Stands the picture on its feet, lets it spring from tall to its own height, and centres it again.
+/// Stands the picture on its feet and lets it spring from tall to its own height.
 void spring(Sprite& picture, float scale, std::function<void()> done) {
-    const Point halfHeight{0, picture.height() * scale / 2};
     picture.stopAction(Soul::kSpringAction);
     picture.setAnchor({0.5f, 0});
-    picture.setPosition(picture.position() - halfHeight);
+    picture.setPosition({0, -picture.height() * scale / 2});
     picture.setScale(scale, 1.3f * scale);
-    const auto restore = [&picture, halfHeight, done = std::move(done)] {
-        picture.setAnchor({0.5f, 0.5f});
-        picture.setPosition(picture.position() + halfHeight);
-        if (done) done();
-    };
-    picture.run(sequence(ease(Ease::ElasticOut, scaleTo(0.8f, scale)), call(restore)), Soul::kSpringAction);
+    picture.run(sequence(ease(Ease::ElasticOut, scaleTo(0.8f, scale)), call(std::move(done))), Soul::kSpringAction);
+}
+
+void recentre(Sprite& picture) {
+    picture.setAnchor({0.5f, 0.5f});
+    picture.setPosition({0, 0});
+}
+
+void soulBodyRestore(Soul& soul) {
+    recentre(*soul.body);
+    if (!soul.isLocked) soul.nextAnimation();
+    soul.isResting = false;
+}
+
+void soulLightBodyRestore(Soul& soul) {
+    recentre(*soul.overlay);
 }
 
 }  // namespace
@@ -47,7 +56,7 @@ Soul* FieldLayer::spawnSouls(rules::SoulKind kind, bool summoned) {
     const Ref<Soul> soul = make<Soul>(*this);
     soul->generate(kind);
     soul->isSummoned = summoned;
-    soul->serial = soulSerial_++;
+    soul->serial = soulSerial++;
     soul->shadow = shadowBatch->add(make<Sprite>("shadow-hd.png"));
     soul->rangeMarker = add(make<Sprite>("one.png"), {.anchor = {0.5f, 0}, .opacity = 0});
     add(soul);
@@ -106,18 +115,18 @@ void FieldLayer::wearAuras() {
     for (const rules::AuraId aura : player().auraSlots) {
         if (!rules::isAura(aura)) continue;
         auraKinds[rules::auraTypeOf(aura)] = true;
-        (strengthensSouls(aura) ? hasSoulAura_ : hasEnemyAura_) = true;
+        (strengthensSouls(aura) ? auraState.onSouls : auraState.onEnemies) = true;
     }
 }
 
 /// The hero's rings show how far the auras reach; another soul's show while it stands within that reach.
 void FieldLayer::addAuraRings(Soul& soul) {
     soul.rangeMarker->removeAllChildren();
-    if (!hasSoulAura_ && !(soul.isHero() && hasEnemyAura_)) return;
+    if (!auraState.onSouls && !(soul.isHero() && auraState.onEnemies)) return;
 
     const auto [first, second] = player().auraSlots;
     const bool startsWithFirst = soul.isHero() ? rules::isAura(first) : strengthensSouls(first);
-    const bool hasTwo = startsWithFirst && (soul.isHero() ? rules::isAura(second) : hasEnemyAura_);
+    const bool hasTwo = startsWithFirst && (soul.isHero() ? rules::isAura(second) : auraState.onEnemies);
     const int restOpacity = hasTwo ? 0 : 50;
     const float scale = soul.isHero() ? player().heroRange / 200 : (soul.body->width() + 20) / 435;
 
@@ -206,11 +215,8 @@ void FieldLayer::soulElasticAnimation(Soul& soul) {
     soul.body->setRotation(0);
     soul.overlay->setRotation(0);
     const float scale = soul.overlay->scale();  // The body may still be growing out of a mix.
-    spring(*soul.overlay, scale, nullptr);
-    spring(*soul.body, scale, [&soul] {
-        if (!soul.isLocked) soul.nextAnimation();
-        soul.isResting = false;
-    });
+    spring(*soul.overlay, scale, [&soul] { soulLightBodyRestore(soul); });
+    spring(*soul.body, scale, [&soul] { soulBodyRestore(soul); });
 }
 
 }  // namespace game

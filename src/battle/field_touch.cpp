@@ -60,14 +60,14 @@ void FieldLayer::touchMoved(const Touch& touch) {
     if (movingSoul) {
         dragGhost(point);
         scrollAtEdges(touch.location, true);
-    } else if (isLongPressPending_) {
+    } else if (isLongPressPending) {
         if (pictureBox(*selectedSoul, *selectedSoul->body).contains(point)) {
-            touchOffset_ = selectedSoul->position() - point;
+            touchOffset = selectedSoul->position() - point;
         } else {
             cancelLongPress();
             rangeCircle->setVisible(false);
         }
-    } else if (isSkillAiming_) {
+    } else if (isSkillAiming) {
         aimAt(touch.location);
     } else {
         scrollTo(position() + (touch.location - touch.previous) * kScrollPace);
@@ -75,12 +75,12 @@ void FieldLayer::touchMoved(const Touch& touch) {
 }
 
 void FieldLayer::touchEnded(const Touch& touch) {
-    if (isLongPressPending_) {
+    if (isLongPressPending) {
         cancelLongPress();
         if (!isGameOver) tapSoul();
     } else if (movingSoul) {
         putDownSoul();
-    } else if (isSkillAiming_) {
+    } else if (isSkillAiming) {
         setAiming(false);
         if (!isOnSkillButton(touch.location)) releaseSkill(toLocal(touch.location));
     }
@@ -89,7 +89,7 @@ void FieldLayer::touchEnded(const Touch& touch) {
 
 void FieldLayer::abandonTouch() {
     cancelLongPress();
-    if (isSkillAiming_) setAiming(false);
+    if (isSkillAiming) setAiming(false);
     if (!movingSoul) return;
     if (!movingSoul->isHero()) showMoveMark(*movingSoul);
     endMove();
@@ -108,15 +108,15 @@ Soul* FieldLayer::soulAt(Point point) const {
 void FieldLayer::pressSoul(Soul& soul, Point point) {
     if (soul.isDropReady) harvest(soul);
     if (&soul != selectedSoul) selectSoul(soul);
-    touchOffset_ = soul.position() - point;
-    isLongPressPending_ = true;
+    touchOffset = soul.position() - point;
+    isLongPressPending = true;
     if (soul.isNew)
         scheduleOnce(kLongPress, kLongPressSeconds * director().timeScale(), [this] { longClickSchedule(); });
 }
 
 void FieldLayer::cancelLongPress() {
     unschedule(kLongPress);
-    isLongPressPending_ = false;
+    isLongPressPending = false;
 }
 
 void FieldLayer::selectSoul(Soul& soul) {
@@ -152,7 +152,7 @@ void FieldLayer::refreshStatBack() {
 }
 
 void FieldLayer::menuTreeCallback() {
-    if (movingSoul || isSkillAiming_ || player().inputLocked || !selectedSoul || selectedSoul->isMixing) return;
+    if (movingSoul || isSkillAiming || player().inputLocked || !selectedSoul || selectedSoul->isMixing) return;
     if (selectedSoul->kind == rules::kZintarSoul || selectedSoul->kind >= rules::kBlackSoul) return;
 
     const bool wasOpen = upgradeLayer;
@@ -177,14 +177,14 @@ void FieldLayer::toggleFocusAt(Point point) {
     if (wasFocus) return;
 
     focusEnemy = *tapped;
-    targetMark_ =
+    targetMark =
         focusEnemy->add(make<Sprite>("item_sam.png"), {.at = {0, focusEnemy->halfHeight}, .z = 10, .color = kRed});
-    targetMark_->setRotation(-90);
-    targetMark_->run(forever(jumpBy(0.5f, {0, 0}, 10)));
+    targetMark->setRotation(-90);
+    targetMark->run(forever(jumpBy(0.5f, {0, 0}, 10)));
 }
 
 void FieldLayer::clearFocus() {
-    if (targetMark_) std::exchange(targetMark_, nullptr)->removeFromParent();
+    if (targetMark) std::exchange(targetMark, nullptr)->removeFromParent();
     focusEnemy = nullptr;
 }
 
@@ -193,15 +193,15 @@ void FieldLayer::clearFocus() {
 void FieldLayer::longClickSchedule() {
     Soul& soul = *selectedSoul;
     playEffectIfEnabled("snd_btn_click2.mp3");
-    isLongPressPending_ = false;
+    isLongPressPending = false;
     soul.removeChild(kMoveMarkTag);
     closeMixPanel();
     menuLayer->lowerSoulPanel();
     showPickUpBurst(soul);
 
     movingSoul = &soul;
-    pickUpPoint_ = soul.position();
-    moveGhost = add(make<Node>(), {.at = pickUpPoint_, .z = depth::kEffects});
+    pickUpPoint = soul.position();
+    moveGhost = add(make<Node>(), {.at = pickUpPoint, .z = depth::kEffects});
     moveGhost->add(make<Sprite>("one.png"),
                    {.at = {0, -soul.halfHeight}, .anchor = {0.5f, 0}, .scale = soul.bodyRadius / 50, .opacity = 100});
     moveGhost->add(make<Sprite>(soul.readyFrame), {.at = {0, 80}, .scale = soul.body->scale(), .opacity = 200});
@@ -214,7 +214,7 @@ void FieldLayer::setSoulsOpacity(int opacity) {
 }
 
 void FieldLayer::dragGhost(Point point) {
-    moveGhost->setPosition(point + touchOffset_);
+    moveGhost->setPosition(point + touchOffset);
     rangeCircle->setPosition(moveGhost->position() - Point{0, movingSoul->centerOffset});
     movingSoul->rangeMarker->setPosition(moveGhost->position() - Point{0, movingSoul->halfHeight});
 }
@@ -222,7 +222,7 @@ void FieldLayer::dragGhost(Point point) {
 void FieldLayer::putDownSoul() {
     Soul& soul = *movingSoul;
     if (!soul.isHero()) {
-        soul.isNew = moveGhost->position() == pickUpPoint_;
+        soul.isNew = moveGhost->position() == pickUpPoint;
         if (soul.isNew) showMoveMark(soul);
     }
     FieldWorld::moveBody(soul.physicsBody, moveGhost->position() - Point{0, soul.centerOffset});

@@ -107,10 +107,10 @@ void FieldLayer::moveCovers() {
 
 void FieldLayer::switchRoad() {
     pathMode = pathMode == 1 ? 2 : 1;
-    if (layout_->roads != rules::Roads::Swapping) return;
+    if (layout->roads != rules::Roads::Swapping) return;
     world.blockOnlyRoad(pathMode);
-    mapOverlay_->run(fadeTo(0.5f, pathMode == 1 ? kOpaque : 0));
-    mapSprite_->run(fadeTo(0.5f, pathMode == 1 ? 0 : kOpaque));
+    mapOverlay->run(fadeTo(0.5f, pathMode == 1 ? kOpaque : 0));
+    mapSprite->run(fadeTo(0.5f, pathMode == 1 ? 0 : kOpaque));
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The activity of a desktop. The game server doubles as its social network; analytics, recording and sharing go nowhere.
+// The activity of a desktop. The game server doubles as its social network; analytics, recording and sharing go
+// nowhere.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace game {
 
 class Query;
 
-class DesktopActivity final : public Activity {
+class DesktopActivity : public Activity {
 public:
     DesktopActivity(Options options, Shell shell);
 

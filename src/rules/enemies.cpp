@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "rules/stages.h"
+
 namespace rules {
 namespace {
 
 struct EnemyRow {
-    float speed;
-    int hp;
+    float enemySpeed;
+    int enemyHP;
     int bossHP;
     int finalChapterHP;
 };
@@ -44,8 +46,6 @@ constexpr std::array<EnemyRow, kLandEnemyCount> kEnemies{{
 
 constexpr std::array kFinalChapterBossHP{15000, 30000, 60000, 100000, 160000, 300000};  // by land
 constexpr std::array kGateHP{2000, 6000, 15000, 30000};                                 // by grade
-constexpr int kCitadel = 6;
-constexpr int kEndlessGate = 7;
 
 /// An elite borrows part of the hit points of its land's heaviest enemy.
 const EnemyRow& heaviestBeside(EnemyKind kind) {
@@ -55,7 +55,7 @@ const EnemyRow& heaviestBeside(EnemyKind kind) {
 double storyHitPoints(const EnemySpawn& spawn) {
     const EnemyRow& row = kEnemies.at(spawn.kind);
     if (spawn.isBoss) return std::trunc(row.bossHP * 0.3);
-    return (row.hp + (spawn.isElite ? 0.5 * heaviestBeside(spawn.kind).hp : 0)) * 1.25;
+    return (row.enemyHP + (spawn.isElite ? 0.5 * heaviestBeside(spawn.kind).enemyHP : 0)) * 1.25;
 }
 
 double citadelHitPoints(const EnemySpawn& spawn) {
@@ -74,15 +74,15 @@ double gateHitPoints(const EnemySpawn& spawn) {
 float enemySpeed(EnemyKind kind) {
     if (kind == kFinalBoss) return 1.5f;
     if (kind == kMinion) return 3;
-    return kEnemies.at(kind).speed;
+    return kEnemies.at(kind).enemySpeed;
 }
 
 float enemyHitPoints(const EnemySpawn& spawn) {
     if (spawn.kind == kFinalBoss) return 600000;
     if (spawn.kind == kMinion) return 100;
     switch (spawn.chapter) {
-        case kCitadel: return static_cast<float>(citadelHitPoints(spawn));
-        case kEndlessGate: return static_cast<float>(gateHitPoints(spawn));
+        case kFinalChapter: return static_cast<float>(citadelHitPoints(spawn));
+        case kGateChapter: return static_cast<float>(gateHitPoints(spawn));
         default: return static_cast<float>(storyHitPoints(spawn));
     }
 }

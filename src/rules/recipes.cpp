@@ -12,7 +12,7 @@ struct Recipe {
 
 // The mix panel offers a soul's targets in the order of this table.
 // clang-format off
-const Recipe kRecipes[] = {
+const Recipe kMixRecipes[] = {
     // Two wisps.
     {3, {0, 0}}, {5, {1, 1}}, {7, {2, 2}}, {4, {0, 1}}, {6, {1, 2}}, {8, {0, 2}},
     // Two of a kind make the next tier.
@@ -48,8 +48,8 @@ bool isOffered(SoulKind target, Registrations registered, bool hasReachedGate) {
 }  // namespace
 
 std::span<const SoulKind> ingredientsOf(SoulKind target) {
-    const auto* recipe = std::ranges::find(kRecipes, target, &Recipe::target);
-    if (recipe == std::end(kRecipes)) return {};
+    const auto* recipe = std::ranges::find(kMixRecipes, target, &Recipe::target);
+    if (recipe == std::end(kMixRecipes)) return {};
     return recipe->ingredients;
 }
 
@@ -62,7 +62,7 @@ std::vector<SoulKind> treeRecipes(SoulKind target) {
 }
 
 std::optional<SoulKind> mixResult(std::span<const SoulKind> souls) {
-    for (const Recipe& recipe : kRecipes) {
+    for (const Recipe& recipe : kMixRecipes) {
         if (std::ranges::is_permutation(souls, recipe.ingredients)) return recipe.target;
     }
     return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<SoulKind> mixResult(std::span<const SoulKind> souls) {
 
 MixTargets mixTargets(Registrations registered, bool hasReachedGate) {
     MixTargets targets;
-    for (const auto& [target, ingredients] : kRecipes) {
+    for (const auto& [target, ingredients] : kMixRecipes) {
         if (!isOffered(target, registered, hasReachedGate)) continue;
         for (const SoulKind ingredient : ingredients) {
             auto& row = targets[ingredient];

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "rules/enemies.h"
+
 namespace rules {
 namespace {
 
-constexpr int kGrades = 4;
-constexpr int kLands = 6;
-constexpr int kFinalBossKind = kGrades * kLands;
+constexpr int kLands = kLandEnemyCount / kEnemyGrades;
 
 /// How many slots of a wave a code takes: perStage x stage + perWave x row - offset.
 struct Fill {
@@ -23,7 +23,7 @@ constexpr Fill kFills[] = {
     {5, 0.3f, 1.7f, 11, 10}, {6, 0.3f, 1.5f, 13, 10}, {7, 0.3f, 1.3f, 15, 10},
 };
 
-constexpr std::array chapter6Pattern{0, 0, 1, 0, 1, 0, 2, 0, 1, 0, 2, 1, 3, 2, 3};
+constexpr std::array kChapter6Pattern{0, 0, 1, 0, 1, 0, 2, 0, 1, 0, 2, 1, 3, 2, 3};
 
 bool applies(const Fill& fill, Stage stage) {
     const bool sparesBeginners = fill.code == 2 && stage.chapter == 0 && stage.index <= 2;
@@ -31,15 +31,15 @@ bool applies(const Fill& fill, Stage stage) {
 }
 
 Spawn planned(int land, int code) {
-    return {.kind = kGrades * land + code % kGrades, .isElite = code >= kGrades};
+    return {.kind = enemyKind(land, code % kEnemyGrades), .isElite = code >= kEnemyGrades};
 }
 
 /// Each land in turn sends a plain wave, then a wave of quick elites that its boss closes.
 Spawn citadelSpawn(Stage stage, int wave, int spawned) {
-    if (wave >= waveCount(stage)) return {.kind = kFinalBossKind, .isBoss = true, .warningFlashes = 5};
-    const int kind = kGrades * ((wave - 1) / 2) + chapter6Pattern.at(spawned);
+    if (wave >= waveCount(stage)) return {.kind = kFinalBoss, .isBoss = true, .warningFlashes = 5};
+    const int kind = enemyKind((wave - 1) / 2, kChapter6Pattern.at(spawned));
     if (wave % 2 == 1) return {.kind = kind};
-    if (spawned + 1 == std::ssize(chapter6Pattern)) return {.kind = kind, .isBoss = true};
+    if (spawned + 1 == std::ssize(kChapter6Pattern)) return {.kind = kind, .isBoss = true};
     return {.kind = kind, .isElite = true, .speedFactor = 1.3f};
 }
 
@@ -72,13 +72,13 @@ Spawn chooseSpawn(Stage stage, const WavePlan& plan, int wave, int spawned, int 
     }
     if (stage.hasBoss() && wave == waveCount(stage) && spawned >= waveSize / 2) {
         const int grade = stage.index / 5;
-        return {.kind = kGrades * stage.chapter + grade, .isBoss = true, .warningFlashes = grade + 1};
+        return {.kind = enemyKind(stage.chapter, grade), .isBoss = true, .warningFlashes = grade + 1};
     }
     return planned(stage.chapter, code);
 }
 
 int firstWaveSize(Stage stage) {
-    return stage.isFinal() ? static_cast<int>(chapter6Pattern.size()) : 8;
+    return stage.isFinal() ? static_cast<int>(kChapter6Pattern.size()) : 8;
 }
 
 int nextWaveSize(Stage stage, int endedWave, int size) {

@@ -67,6 +67,8 @@ Node* addSpark(Button& land, std::string_view picture) {
 
 void WorldScene::createMap() {
     mapLayer = add(make<Layer>(), {.z = kMapZ});
+    // Decoding these two would hold up the frame that first shows them.
+    for (const char* file : {"main_back_1.jpg", "main_back_3.png"}) textures().loadAsync(file, {});
     mapLayer->add(make<Sprite>("main_back_1.jpg"), {.at = kScreenCenter});
     mapLayer->add(driftingClouds(2.4f, {220, 220, 220}, kOpaque), {.at = {-400, -200}});
     mapLayer->add(make<Sprite>("main_map8_body.png"), {.at = kEndlessGate, .scale = 1 / kGateDetail});

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "app/setting_keys.h"
+#include "desktop/desktop_activity.h"
 #include "drive/monkey.h"
 #include "drive/play.h"
 #include "tests/support/battle_test.h"
@@ -19,6 +21,32 @@ bool isLeaving() {
 
 int itemCount(const rules::SavedProfile& profile) {
     return std::accumulate(profile.campaignItems.begin(), profile.campaignItems.end(), 0);
+}
+
+/// An activity that notes what the game asks of the video recorder.
+class Recorder final : public DesktopActivity {
+public:
+    Recorder() : DesktopActivity({}, {}) {}
+    void sendRecordJni(const std::string& title, RecordCommand command) override { calls.emplace_back(title, command); }
+
+    std::vector<std::pair<std::string, RecordCommand>> calls;
+};
+
+TEST_F(StageTest, AStageIsRecordedFromItsStartToItsWinOnlyWhileTheSwitchIsOn) {
+    Recorder recorder;
+    for (const bool isOn : {false, true}) {
+        game.open(LoadingTarget::Battle, profileAt({1, 2}), [&](Player& player) {
+            player.gameMode = GameMode::Campaign;
+            settings().setBool(setting::kRecordVideo, isOn);
+            setActivity(&recorder);
+        });
+        field().isSpawning = false;
+        field().wave = field().waveCount;
+        game.waitFor("ClearLayer", 6);
+    }
+    EXPECT_THAT(recorder.calls, testing::ElementsAre(testing::Pair("temp", RecordCommand::Start),
+                                                     testing::Pair("Chapter 2-3 Clear!", RecordCommand::Stop)));
+    game.quit();
 }
 
 TEST_F(StageTest, AWonStagePaysStarsGoldExperienceAndTheFrontierIntoTheSaveFile) {

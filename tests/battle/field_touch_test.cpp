@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rules/battle_controls.h"
 #include "tests/support/battle_test.h"
 
 namespace game {
@@ -143,6 +144,59 @@ TEST_F(FieldTest, DraggingScrollsNoFartherThanTheMap) {
     EXPECT_EQ(field().position(), Point(-field().marginX, -field().marginY - 50));
 }
 
+TEST_F(FieldTest, CarryingOrAimingScrollsAtTheEdgesButNotOnTheWayOutOfTheSkillButton) {
+    openReplay({0, 0});
+    const auto pushAt = [this](Point finger) {
+        field().setPosition({0, 0});
+        game.move(finger);
+        return field().position();
+    };
+
+    game.down(onScreen(*field().hero));
+    game.wait(kHold);
+    EXPECT_EQ(pushAt({480, 320}), Point(0, 0));
+    EXPECT_EQ(pushAt({50, 590}), Point(20, -20));
+    EXPECT_EQ(pushAt({885, 75}), Point(-10, 10));
+    game.up({480, 320});
+
+    game.down(skillButton());
+    EXPECT_EQ(pushAt({855, 50}), Point(0, 0));
+    EXPECT_EQ(pushAt({845, 50}), Point(0, 20));
+}
+
+TEST_F(FieldTest, TappedProducersPayHalfTheManaAndAWholeSkipBonusOnce) {
+    openBattle({0, 0}, profileAt({0, 0}));
+    field().isSpawning = false;
+    field().secondsToWave = 1'000'000;
+    const Soul& flask = summon(rules::kManaProducer);
+    const Soul& pot = summon(rules::kCoinProducer);
+    ASSERT_TRUE(game.until([&] { return flask.isDropReady && pot.isDropReady; }, 120));
+
+    controls().mana = 0;
+    for (const Soul* producer : {&flask, &pot, &flask, &pot}) {
+        field().closeMixPanel();
+        game.tap(onScreen(*producer));
+    }
+    game.wait(0.6f);
+    EXPECT_EQ(controls().gold, 36);
+    EXPECT_NEAR(controls().mana, 30, 2) << "a point grows back every second";
+}
+
+TEST_F(FieldTest, TheCollectorsEquipmentPaysEveryDropOnceWithoutATap) {
+    rules::SavedProfile profile = profileAt({5, 19});
+    profile.equipment[rules::EquipAutoCollect] = rules::kEquipmentOwned;
+    openBattle({0, 0}, profile);
+    const Weak<Drop> coin = field().addDrop({.value = 25, .size = 2}, field().toLocal({200, 400}));
+    field().addDrop(rules::kGemLoot, field().toLocal({800, 400}));
+    game.step(2);
+    game.tap(onScreen(*coin));
+    game.wait(0.6f);
+    EXPECT_EQ(controls().gold, 25);
+    EXPECT_EQ(player().gems, 1);
+    EXPECT_TRUE(game.heard("snd_clickgold.mp3"));
+    EXPECT_FALSE(coin);
+}
+
 TEST_F(FieldTest, OneTapTakesADropAndSelectsTheSoulUnderIt) {
     openReplay({0, 0});
     const Soul& soul = summon();
@@ -264,10 +318,26 @@ TEST_F(FieldTest, ACasterStandsStillForASecondAndItsAbilityThenLastsItsTime) {
     }
 }
 
+TEST_F(FieldTest, TheMarshsHeaviestHealsByHalfOnceWhenBadlyHurt) {
+    openReplay({0, 0});
+    field().hero->attackMode = rules::AttackMode::None;
+    const Ref<Enemy> healer = awaitCaster(19);
+    healer->skillTimer = -1;
+    healer->setHitPoints(1000);
+    for (const auto& [damage, left] : {std::pair{699.0f, 301.0f}, {1.0f, 800.0f}, {700.0f, 100.0f}}) {
+        healer->hit(damage, HitKind::Plain);
+        game.wait(1.2f);
+        EXPECT_EQ(healer->hp, left);
+        EXPECT_FALSE(healer->isHeld);
+    }
+}
+
 TEST_F(FieldTest, AurasReachTheSoulsAndEnemiesNearTheHero) {
     rules::SavedProfile profile = profileAt({5, 19});
     profile.auraSlots = {rules::auraIdOf(rules::AuraRange, 5), rules::auraIdOf(rules::AuraSlow, 5)};
+    testing::internal::CaptureStderr();
     openBattle({0, 0}, profile);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("buff======2 5\nbuff======4 5\n"));
     const Soul& soul = summon();
     EXPECT_FLOAT_EQ(soul.getRange(), 1.7f * 125);
     const Ref<Enemy> enemy = awaitEnemy();
