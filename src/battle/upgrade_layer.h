@@ -36,6 +36,7 @@ private:
     const Weak<Soul> soul;
     const rules::SoulKind soulKind;
     rules::SoulKind targetKind = 0;
+    rules::SoulKind outcome = 0;  ///< Decided as the mix begins, so that its sheet is decoded by the time it shows.
     Menu* const menu;
 };
 

@@ -68,7 +68,8 @@ void UpgradeLayer::menuUpgradeCallback() {
     }
 
     playClick();
-    FieldLayer::prefetchSoul(targetKind);
+    outcome = rollOutcome(targetKind);
+    FieldLayer::prefetchSoul(outcome);
     fieldLayer.abandonTouch();
     fieldLayer.clearSelection();
     soul->isMixing = true;
@@ -108,7 +109,7 @@ void UpgradeLayer::makeNewSoul() {
 void UpgradeLayer::doneMakeNewSoul() {
     soul->body->stopAllActions();
     // The new sheet is taken before the old one goes, since a special or dark soul shares it with its plain form.
-    soul->generate(rollOutcome(targetKind));
+    soul->generate(outcome);
     fieldLayer.removeTextureData(soulKind, true);
 
     soul->isMixing = false;
