@@ -51,7 +51,7 @@ void WorldScene::addBottomButtons() {
     const auto addButton = [this](float x, std::string_view icon, std::string_view caption, ButtonHandler handler) {
         auto* button = startMenu->add(imageButton("main_button.png", std::move(handler)), {.at = {x, 105}});
         forEachLook(*button, [&](Node& look) {
-            look.add(make<Sprite>(icon), {.at = {49.5f, 60}});
+            look.add(make<Sprite>(icon), {.at = {49.5f, 60.5f}});
             look.add(textLabel(caption, 18, {.outline = 2, .maxWidth = 90}), {.at = {49.5f, 15}});
         });
     };
