@@ -23,6 +23,7 @@ constexpr int kSlainByItem = 15;
 constexpr float kEarliestGemOffer = 480;
 
 constexpr int kOfferZ = 4;
+constexpr int kRankingZ = 1;
 /// Above the result and the ranking, since the update band stays.
 constexpr int kUploadZ = 5;
 constexpr int kSurvivalStartEvent = 10;
@@ -154,11 +155,7 @@ void SurvivalFieldLayer::endXPAnimation(bool isNewRecord) {
     }
     if (isRecordingOn()) buttons.add(videoButton(), {.at = {40, 600}});
     if (isNewRecord) addStamp(*resultLayer, "new_record.png", {368, 502});
-    openRanking();
-}
-
-void SurvivalFieldLayer::openRanking() {
-    parent()->add(make<RankLayer>(nullptr, this, nullptr, RankModeBoard), {.z = 1});
+    parent()->add(make<RankLayer>(nullptr, this, nullptr, RankModeBoard), {.z = kRankingZ});
 }
 
 // The ways out

@@ -87,7 +87,6 @@ private:
     /// True for a new record.
     bool recordScore();
     void endXPAnimation(bool isNewRecord);
-    void openRanking();
     void menuRetryCallback(const Button& button);
     void closeResult();
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/screen.h"
-#include "app/ui/aura_ring.h"
 #include "app/ui/experience_show.h"
 #include "app/ui/soul_figure.h"
+#include "app/ui/team_formation.h"
 #include "rules/experience.h"
 #include "rules/text.h"
 
@@ -15,10 +15,7 @@ namespace {
 constexpr Size kPanelSize{570, 375};
 constexpr Point kLeftMiddle{0, 0.5f};
 constexpr Point kRightMiddle{1, 0.5f};
-
-/// Where the hero and the souls stand, from the strongest outwards.
-constexpr Point kTeamPlaces[] = {{285, 160},   {215, 190}, {355, 190}, {127.5, 170}, {442.5, 170}, {87.5, 110},
-                                 {482.5, 110}, {195, 140}, {375, 140}, {155, 90},    {415, 90}};
+constexpr Point kHeroFeet{285, 160};
 
 constexpr int kGoldSteps = 20;
 constexpr float kGoldStepSeconds = 0.05f;
@@ -44,37 +41,23 @@ SurvivalResultLayer::SurvivalResultLayer(const Texts& texts, const Run& run)
     add(textLabel(texts["result"], 50, {.outline = 4}), {.at = {285, 570}});
     panel->setSize(kPanelSize);
     panel->add(make<Sprite>("result_back.png"), {.at = kPanelSize.center(), .scale = 0.78297f});
-    addAuraCircles();
+    addTeamAuras(*panel, player().auraSlots, kHeroFeet);
     addTeam(run.team);
     addTimes(run.score, run.bestScore);
     addRewardBox(texts);
     addTotals(texts);
 }
 
-void SurvivalResultLayer::addAuraCircles() {
-    std::vector<rules::AuraId> auras;
-    std::ranges::copy_if(player().auraSlots, std::back_inserter(auras), rules::isAura);
-    if (auras.empty()) return;
-
-    const int restOpacity = auras.size() == 1 ? 50 : 0;
-    Sprite* first =
-        panel->add(makeAuraRing(auras.front()), {.at = kTeamPlaces[0], .scale = 0.4f, .opacity = restOpacity});
-    first->run(forever(sequence(fadeTo(2, 200), fadeTo(2, restOpacity))));
-    if (auras.size() == 1) return;
-    first->add(makeAuraRing(auras.back()), {.anchor = {0, 0}, .opacity = 150})
-        ->run(forever(sequence(fadeTo(2, 0), fadeTo(2, 150))));
-}
-
 void SurvivalResultLayer::addTeam(const std::vector<rules::SoulKind>& team) {
     soulMenu = panel->add(make<Menu>(), {.z = 1});
-    for (std::size_t slot = 0; slot < std::min(team.size(), std::size(kTeamPlaces)); ++slot) {
-        const Point feet = kTeamPlaces[slot];
+    for (std::size_t slot = 0; slot < std::min(team.size(), std::size(kTeamFormation)); ++slot) {
+        const Point feet = kHeroFeet + kTeamFormation[slot];
         const auto figure = make<SoulFigure>(team[slot]);
         const float scale = rules::isHero(figure->kind()) ? 0.7f : 0.6f;
         const float height = figure->height() * scale;
-        const auto greet = [figure = figure.get()](Button&) { figure->greet(); };
+        const auto menuNextAnimation = [figure = figure.get()](Button&) { figure->greet(); };
         soulMenu
-            ->add(make<Button>(figure->size(), greet),
+            ->add(make<Button>(figure->size(), menuNextAnimation),
                   {.at = feet + Point{0, 0.275f * height}, .scale = scale, .z = 300 - static_cast<int>(feet.y)})
             ->add(figure, {.at = figure->size().center()});
         panel->add(figure->makeShadow(), {.at = feet - Point{0, 0.06f * height}, .scale = height / 120});
@@ -120,10 +103,13 @@ void SurvivalResultLayer::payOut(std::function<void()> done) {
     whenCounted = std::move(done);
     player().addGold(goldToCount);
     after(kGoldStepSeconds, [this] { countGoldAnimation(std::max(goldToCount / kGoldSteps, 1)); });
+    heroXPAnimation();
+}
 
+void SurvivalResultLayer::heroXPAnimation() {
     const ExperienceView view{.setFill = [this](float share) { xpBar->setPercent(100 * share); },
                               .levelLabel = levelLabel,
-                              .badgeAt = kTeamPlaces[0] + Point{0, 110},
+                              .badgeAt = kHeroFeet + Point{0, 110},
                               .hero = figures.front()};
     giveExperience(*parent(), xpGained, view, [this] { finishStep(); });
 }

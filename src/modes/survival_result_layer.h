@@ -35,12 +35,12 @@ public:
     Menu* const buttons;
 
 private:
-    void addAuraCircles();
     void addTeam(const std::vector<rules::SoulKind>& team);
     void addTimes(int score, int bestScore);
     void addRewardBox(const Texts& texts);
     void addTotals(const Texts& texts);
 
+    void heroXPAnimation();
     void countGoldAnimation(int goldStep);
     void showGold();
     void finishStep();

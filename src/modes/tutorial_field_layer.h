@@ -75,6 +75,8 @@ private:
 
     void runScript();
     [[nodiscard]] bool isStepDone() const;
+    /// The player has watched for long enough: the next line, and what goes with it.
+    void nextScene();
     void openDialogue();
     void askForSummon(float mana);
     void askForPickUp();

@@ -2,6 +2,7 @@
 // it leads on. The steps that wait for a gesture on the field are completed in tutorial_field_touch.cpp.
 #include "app/screen.h"
 #include "app/ui/portrait.h"
+#include "app/ui/soul_sheets.h"
 #include "battle/soul.h"
 #include "modes/tutorial_field_layer.h"
 #include "modes/tutorial_menu_layer.h"
@@ -99,6 +100,13 @@ void TutorialFieldLayer::actOnLine(int typedLine) {
     }
 }
 
+void TutorialFieldLayer::nextScene() {
+    dialogue().nextScene();
+    if (isAt(AwaitEnemyLine)) return;  // That line is spoken over the running battle.
+    holdBattle();
+    isAt(AwaitSkill) ? askForSkill() : dialogue().setTouchEnabled(true);
+}
+
 void TutorialFieldLayer::openDialogue() {
     tutorialTextLayer = parent()->add(make<TutorialTextLayer>(*this), {.z = kDialogueZ});
 }
@@ -131,17 +139,13 @@ void TutorialFieldLayer::showMoveRing() {
     ring.setScale(3 * ring.scaleX(), 3 * ring.scaleY());
     ring.setOpacity(0);
     ring.run(sequence(wait(2), fadeIn(0), closeIn));
-    after(4.5f, [this] { dialogue().nextScene(); });
+    after(4.5f, [this] { nextScene(); });
 }
 
 void TutorialFieldLayer::showFirstEnemy() {
     bringIntoView(kRoadBend);
     sendEnemies(kScout, 1);
-    after(5, [this] {
-        holdBattle();
-        dialogue().setTouchEnabled(true);
-        dialogue().nextScene();
-    });
+    after(5, [this] { nextScene(); });
 }
 
 void TutorialFieldLayer::askForMix() {
@@ -160,12 +164,10 @@ void TutorialFieldLayer::chartOpened() {
 void TutorialFieldLayer::showCrowd() {
     bringIntoView(kRoadBend);
     sendEnemies(kBrute, kCrowdSize);
-    after(6, [this] { askForSkill(); });
+    after(6, [this] { nextScene(); });
 }
 
 void TutorialFieldLayer::askForSkill() {
-    dialogue().nextScene();
-    holdBattle();
     setTouchEnabled(true);
     showArrow(kSkillSpot, depth::kEffects);
     bringIntoView(kRoadBend);
@@ -198,7 +200,7 @@ void TutorialFieldLayer::itemUsed() {
 
 /// The friends belong to the field, so that all six come even when taps end the dialogue before them.
 void TutorialFieldLayer::callFriends() {
-    hero->setAnimation(formatted("h%d_spawn", player().heroKind()), true);
+    hero->setAnimation(spawnAnimationName(hero->kind), true);
     playEffectIfEnabled("snd_spawn.mp3");
     float delay = 0.5f;
     for (const rules::SoulKind kind : kFriends) {

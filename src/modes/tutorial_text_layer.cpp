@@ -67,9 +67,8 @@ void TutorialTextLayer::endText() {
 
 void TutorialTextLayer::endScenario() {
     field.menuLayer->mainMenu->setEnabled(false);
-    add(make<ColorLayer>(kBlack, 0), {.z = 5})->run(sequence(fadeIn(2), call([this] {
-                                                                 field.menuLayer->menuSlotExitCallback();
-                                                             })));
+    const auto leave = [this] { field.menuLayer->menuSlotExitCallback(); };
+    add(make<ColorLayer>(kBlack, 0), {.z = 5})->run(sequence(fadeIn(2), call(leave)));
 }
 
 }  // namespace game

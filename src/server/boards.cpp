@@ -50,6 +50,23 @@ struct Standing {
     Row own;
 };
 
+/// Each reach has statements of its own, so that each has its index. The world's leave the nation, ?1, unused.
+struct BoardQueries {
+    /// The players on the board, and those of them who are ahead of a score.
+    const char* count;
+    const char* top;
+};
+
+constexpr BoardQueries kLocalQueries{
+    "SELECT count(*), sum(score > ?3 OR (score = ?3 AND serial < ?4)) FROM scores WHERE board = ?2 AND nation = ?1",
+    R"(SELECT id, name, s.nation, info, score, gold, silver, bronze FROM scores s JOIN players ON id = player
+       WHERE board = ?2 AND s.nation = ?1 ORDER BY score DESC, serial LIMIT ?3)"};
+
+constexpr BoardQueries kWorldQueries{
+    "SELECT count(*), sum(score > ?3 OR (score = ?3 AND serial < ?4)) FROM scores WHERE board = ?2",
+    R"(SELECT id, name, s.nation, info, score, gold, silver, bronze FROM scores s JOIN players ON id = player
+       WHERE board = ?2 ORDER BY score DESC, serial LIMIT ?3)"};
+
 Standing standingOn(Database& database, std::int64_t board, Reach reach, const std::string& player) {
     const Row own = database
                         .run(R"(SELECT id, name, p.nation, coalesce(info, ?3), coalesce(score, 0), gold, silver, bronze
@@ -59,27 +76,10 @@ Standing standingOn(Database& database, std::int64_t board, Reach reach, const s
     const std::int64_t serial =
         database.number("SELECT serial FROM scores WHERE board = ?1 AND player = ?2", {board, player});
 
-    // Separate statements, so that each has its index.
-    const bool local = reach == Reach::Local;
-    std::vector<Value> counted{board, own.number(4), serial};
-    std::vector<Value> listed{board, kRowsShown};
-    if (local) counted.emplace_back(own.text(2));
-    if (local) listed.emplace_back(own.text(2));
-    const Row counts =
-        database
-            .run(local
-                     ? "SELECT count(*), sum(score > ?2 OR (score = ?2 AND serial < ?3)) FROM scores WHERE board = ?1 "
-                       "AND nation = ?4"
-                     : "SELECT count(*), sum(score > ?2 OR (score = ?2 AND serial < ?3)) FROM scores WHERE board = ?1",
-                 counted)
-            .at(0);
-    std::vector<Row> top = database.run(
-        local
-            ? R"(SELECT id, name, s.nation, info, score, gold, silver, bronze FROM scores s JOIN players ON id = player
-                   WHERE board = ?1 AND s.nation = ?3 ORDER BY score DESC, serial LIMIT ?2)"
-            : R"(SELECT id, name, s.nation, info, score, gold, silver, bronze FROM scores s JOIN players ON id = player
-                   WHERE board = ?1 ORDER BY score DESC, serial LIMIT ?2)",
-        listed);
+    const BoardQueries& queries = reach == Reach::Local ? kLocalQueries : kWorldQueries;
+    const std::string nation = own.text(2);
+    const Row counts = database.run(queries.count, {nation, board, own.number(4), serial}).at(0);
+    std::vector<Row> top = database.run(queries.top, {nation, board, kRowsShown});
 
     // A player without a score stands behind all who have one.
     const std::int64_t rank = counts.number(1) + 1;

@@ -5,8 +5,9 @@
 
 namespace server {
 
-/// Makes a new key, readable by its owner only, and a certificate for it that names localhost and 127.0.0.1.
-/// Both are PEM files. False when they cannot be made or written.
-[[nodiscard]] bool makeCertificate(const std::string& keyPath, const std::string& certificatePath);
+/// Makes a new key, readable by its owner only, and a certificate for it that names localhost, 127.0.0.1 and
+/// `address`. Both are PEM files. False when they cannot be made or written.
+[[nodiscard]] bool makeCertificate(const std::string& keyPath, const std::string& certificatePath,
+                                   const std::string& address);
 
 }  // namespace server

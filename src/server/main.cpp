@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     app.add_option("--check", config.check, "The check value that games must send")
         ->envname("DEVORA_CHECK")
         ->required();
-    app.add_option("--address", config.address, "The address to listen on")->capture_default_str();
+    app.add_option("--address", config.address,
+                   "The address to listen on; the certificate names the one of the first run")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that they reach only the wait below.

@@ -87,7 +87,7 @@ StandInServer::StandInServer(ServerConfig config) : config_(std::move(config)) {
     std::filesystem::create_directories(config_.dataDir);
     const std::string keyPath = config_.dataDir + "/key.pem";
     const bool hasIdentity = std::filesystem::exists(keyPath) && std::filesystem::exists(certificatePath());
-    if (!hasIdentity && !makeCertificate(keyPath, certificatePath()))
+    if (!hasIdentity && !makeCertificate(keyPath, certificatePath(), config_.address))
         throw std::runtime_error("cannot write " + keyPath);
 
     listener_ = std::make_unique<Listener>(config_, certificatePath(), keyPath);

@@ -13,10 +13,6 @@ namespace {
 constexpr Color kRestingTab{100, 100, 100};
 constexpr float kGaugeWidth = 330;
 
-/// By subject: the local board, then the world's.
-constexpr const char* kBoardScripts[][2] = {{"zintar_rank_local3.php", "zintar_rank_world3.php"},
-                                            {"zintar_puzzle_local3.php", "zintar_puzzle_world3.php"}};
-
 void addScore(Node& parent, std::string_view text, Point at, float scale, float maxWidth) {
     shrinkToWidth(*parent.add(berlinLabel(text), {.at = at, .anchor = {0, 0.5}}), maxWidth, scale);
 }
@@ -24,6 +20,15 @@ void addScore(Node& parent, std::string_view text, Point at, float scale, float 
 }  // namespace
 
 void RankLayer::showBoard(RankTab tab) {
+    switch (tab) {
+        case RankTab::Friends: return menuRankFriendsCallback();
+        case RankTab::None:
+        case RankTab::Local: return menuRankLocalCallback();
+        case RankTab::World: return menuRankWorldCallback();
+    }
+}
+
+void RankLayer::selectTab(RankTab tab) {
     currentTab = tab;
     boardTabs->setVisible(true);
     for (const Ref<Node>& each : boardTabs->children()) {
@@ -32,26 +37,40 @@ void RankLayer::showBoard(RankTab tab) {
         each->child(kCaptionTag)->setColor(isCurrent ? kBlack : kWhite);
     }
     httpClient().removeQueue();  // The pictures of the board before.
-    if (tab == RankTab::Friends && !player().loggedIn) return showLoginPrompt();
-    showLoading();
-    tab == RankTab::Friends ? getFacebookFriendData() : requestBoard();
 }
 
-void RankLayer::requestBoard() {
-    const char* script = kBoardScripts[subject][currentTab == RankTab::World];
+void RankLayer::menuRankLocalCallback() {
+    selectTab(RankTab::Local);
+    requestBoard(subject == RankSubjectSurvival ? "zintar_rank_local3.php" : "zintar_puzzle_local3.php");
+}
+
+void RankLayer::menuRankWorldCallback() {
+    selectTab(RankTab::World);
+    requestBoard(subject == RankSubjectSurvival ? "zintar_rank_world3.php" : "zintar_puzzle_world3.php");
+}
+
+void RankLayer::requestBoard(std::string_view script) {
+    showLoading();
     requests().addGetTask(serverUrl(script, Query().fbook()), this,
                           whileOpen([this](const HttpResponse& response) { onRequestWorldScoreCompleted(response); }));
 }
 
 void RankLayer::onRequestWorldScoreCompleted(const HttpResponse& response) {
     hideLoading();
-    if (!response.succeeded) return;
-    const Ranking ranking = readBoard(response.data);
-    addOwnStanding(ranking, RowStyle::WithFlag);
-    fillList(*boardView, ranking.rows, subject, RowStyle::WithFlag);
+    if (response.succeeded) showRanking(readBoard(response.data), RowStyle::WithFlag);
+}
+
+void RankLayer::showRanking(const Ranking& ranking, RowStyle style) {
+    addOwnStanding(ranking, style);
+    fillList(*boardView, ranking.rows, subject, style);
 }
 
 // Friends
+
+void RankLayer::menuRankFriendsCallback() {
+    selectTab(RankTab::Friends);
+    player().loggedIn ? getFacebookFriendData() : showLoginPrompt();
+}
 
 void RankLayer::showLoginPrompt() {
     emptyBoard();
@@ -64,6 +83,7 @@ void RankLayer::showLoginPrompt() {
 }
 
 void RankLayer::getFacebookFriendData() {
+    showLoading();
     friendListPending = true;
     activity().facebookFriendDataJni();
 }
@@ -76,10 +96,11 @@ void RankLayer::doneSetFriendData(const std::string& text) {
     if (!std::exchange(friendListPending, false)) return;
     const bool hasFailed = text.size() == 1;
     if (hasFailed) return hideLoading();
+    setFriendRank(readFriendList(text, player().facebookId, player().playerName));
+}
 
-    const Player& profile = player();
-    const FriendList friends = readFriendList(text, profile.facebookId, profile.playerName);
-    const Query body = Query().add("target", subject).add("fbook", profile.facebookId).add("info", friends.ids);
+void RankLayer::setFriendRank(const FriendList& friends) {
+    const Query body = Query().add("target", subject).add("fbook", player().facebookId).add("info", friends.ids);
     httpClient().send(
         {serverUrl("zintar_friend_rank3.php"), body.text()},
         whileOpen([this, friends](const HttpResponse& response) { onRequestFriendRank(response, friends); }));
@@ -88,9 +109,7 @@ void RankLayer::doneSetFriendData(const std::string& text) {
 void RankLayer::onRequestFriendRank(const HttpResponse& response, const FriendList& friends) {
     hideLoading();
     if (!response.succeeded) return showFailedPopup();
-    const Ranking ranking = readFriendBoard(response.data, friends);
-    addOwnStanding(ranking, RowStyle::Friend);
-    fillList(*boardView, ranking.rows, subject, RowStyle::Friend);
+    showRanking(readFriendBoard(response.data, friends), RowStyle::Friend);
 }
 
 // Rows

@@ -121,8 +121,8 @@ void RankLayer::requestGift(Button& button, std::string url, HttpClient::Callbac
 
 void RankLayer::menuGetCubeCallback(Button& button, const InboxRow& row) {
     requestGift(button, serverUrl("zintar_remove_gift2.php", Query().add("seq", row.seq)),
-                [this, pressed = Ref<Button>(&button), gift = row.gift](const HttpResponse& response) {
-                    onRequestGetCube(response, *pressed, gift);
+                [this, pressedButton = Ref<Button>(&button), gift = row.gift](const HttpResponse& response) {
+                    onRequestGetCube(response, *pressedButton, gift);
                 });
 }
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "app/screen.h"
-#include "app/ui/aura_ring.h"
 #include "app/ui/rank_widgets.h"
 #include "app/ui/soul_figure.h"
 #include "app/ui/soul_sheets.h"
+#include "app/ui/team_formation.h"
 #include "rules/puzzle.h"
 #include "rules/score_codes.h"
 #include "social/rank_layer.h"
@@ -13,9 +13,7 @@
 namespace game {
 namespace {
 
-constexpr Point kHeroPlace{285, 150};
-constexpr Point kFormation[rules::kTeamSize] = {{215, 180},   {355, 180}, {127.5, 160}, {442.5, 160}, {87.5, 100},
-                                                {482.5, 100}, {195, 130}, {375, 130},   {155, 80},    {415, 80}};
+constexpr Point kHeroFeet{285, 150};
 constexpr int kFrontZ = 640;
 constexpr float kFaceScale = 1.2f;
 constexpr float kFaceWidth = kAvatarSize.width * kFaceScale;
@@ -64,18 +62,6 @@ void addHeading(Node& sheet, const RankedPlayer& ranked, const PictureRef& face,
 
 Ref<Label> levelLabel(rules::RankedHero hero) {
     return berlinBlackLabel(formatted("Lv.%d", hero.shownLevel));
-}
-
-/// Two auras take turns in shining.
-void addAuras(Node& sheet, const std::vector<rules::AuraId>& auras) {
-    if (auras.empty()) return;
-    const auto pulse = [](Node& ring, int opacity) {
-        ring.run(forever(sequence(fadeTo(2, opacity), fadeTo(2, ring.opacity()))));
-    };
-    Node& first = *sheet.add(makeAuraRing(auras.front()),
-                             {.at = kHeroPlace, .scale = 0.4f, .opacity = auras.size() == 1 ? 50 : 0});
-    pulse(first, 200);
-    if (auras.size() > 1) pulse(*first.add(makeAuraRing(auras[1]), {.anchor = {0, 0}, .opacity = 150}), 0);
 }
 
 /// The shadow is as wide as the figure when its picture is `shadowWidth` wide.
@@ -127,10 +113,10 @@ void RankLayer::menuInfoCallback(const RankedPlayer& ranked, const PictureRef& f
     sheet.add(make<Sprite>("result_back.png"), {.at = {285, 177.5}, .scale = 19.0f / 24})
         ->setSheetRect({6, 582.5, 720, 298});
 
-    addAuras(sheet, team.auras);
-    addTeamMember(sheet, rules::kFirstHero + hero.kind, kHeroPlace);
+    addTeamAuras(sheet, team.auras, kHeroFeet);
+    addTeamMember(sheet, rules::kFirstHero + hero.kind, kHeroFeet);
     for (std::size_t place = 0; place < team.souls.size(); ++place) {
-        addTeamMember(sheet, team.souls[place], kFormation[place]);
+        addTeamMember(sheet, team.souls[place], kHeroFeet + kTeamFormation[1 + place]);
     }
 }
 

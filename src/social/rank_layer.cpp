@@ -50,18 +50,17 @@ RankLayer::RankLayer(WorldScene* world, SurvivalFieldLayer* survival, MiniGameSc
         addSideTabs();
     }
     addPanel();
-    giftView ? getCubeList() : showBoard(RankTab::Local);
+    giftView ? getCubeList() : menuRankLocalCallback();
 }
 
 void RankLayer::addSideTabs() {
     Menu& menu = *board->add(make<Menu>());
-    const auto addSubject = [&](RankSubject chosen, std::string_view key, float y) {
-        const ButtonHandler choose = unlessLocked([this, chosen] { menuShowSubjectCallback(chosen); });
-        subjectTabs[chosen] =
-            menu.add(sideTab("main_slot_delete.png", texts[key], 30, choose), {.at = {305, y}, .scale = 1.3f});
+    const auto addSubject = [&](std::string_view key, float y, ButtonHandler choose) {
+        return menu.add(sideTab("main_slot_delete.png", texts[key], 30, unlessLocked(std::move(choose))),
+                        {.at = {305, y}, .scale = 1.3f});
     };
-    addSubject(RankSubjectSurvival, "survival", 497);
-    addSubject(RankSubjectPuzzle, "puzzle", 417);
+    survivalTab = addSubject("survival", 497, [this] { menuShowSurvivalCallback(); });
+    puzzleTab = addSubject("puzzle", 417, [this] { menuShowPuzzleCallback(); });
     if (!world) {
         const ButtonHandler choose = unlessLocked([this] { menuShowGiftCallback(); });
         giftTab = menu.add(sideTab("main_slot_start.png", texts["gift"], 33, choose), {.at = {305, 122}});
@@ -107,18 +106,20 @@ void RankLayer::addBoardTabs() {
 }
 
 void RankLayer::markSideTabs(int dimOpacity) {
-    for (const RankSubject each : {RankSubjectSurvival, RankSubjectPuzzle}) {
-        setBranchOpacity(*subjectTabs[each], !giftView && each == subject ? kOpaque : dimOpacity);
-    }
-    if (giftTab) setBranchOpacity(*giftTab, giftView ? kOpaque : dimOpacity);
+    const auto mark = [dimOpacity](Button& tab, bool isCurrent) {
+        setBranchOpacity(tab, isCurrent ? kOpaque : dimOpacity);
+    };
+    mark(*survivalTab, !giftView && subject == RankSubjectSurvival);
+    mark(*puzzleTab, !giftView && subject == RankSubjectPuzzle);
+    if (giftTab) mark(*giftTab, giftView);
 }
 
-void RankLayer::menuShowSubjectCallback(RankSubject chosen) {
+void RankLayer::showSubject(RankSubject chosen) {
     if (!giftView && subject == chosen) return;
     giftView = false;
     subject = chosen;
     markSideTabs(100);
-    showBoard(currentTab == RankTab::None ? RankTab::Local : currentTab);
+    showBoard(currentTab);
 }
 
 // What the views share
@@ -209,6 +210,8 @@ void RankLayer::close() {
 
 /// Whoever removes the layer, and when, it leaves nothing locked or loaded behind.
 void RankLayer::onExit() {
+    // A request that is still under way keeps the layer alive.
+    if (rankScene.get() == this) rankScene = nullptr;
     hideLoading();
     if (infoPopup) menuTmpBackCallback();
     endLogin();

@@ -61,7 +61,9 @@ private:
     void addPanel();
     void addBoardTabs();
     void markSideTabs(int dimOpacity);
-    void menuShowSubjectCallback(RankSubject chosen);
+    void menuShowSurvivalCallback() { showSubject(RankSubjectSurvival); }
+    void menuShowPuzzleCallback() { showSubject(RankSubjectPuzzle); }
+    void showSubject(RankSubject chosen);
     void emptyBoard();
     void showLoading();
     void hideLoading();
@@ -82,12 +84,18 @@ private:
 
     // The boards (rank_boards.cpp)
     void showBoard(RankTab tab);
-    void requestBoard();
+    void menuRankFriendsCallback();
+    void menuRankLocalCallback();
+    void menuRankWorldCallback();
+    void selectTab(RankTab tab);
+    void requestBoard(std::string_view script);
     void onRequestWorldScoreCompleted(const HttpResponse& response);
     void showLoginPrompt();
     void getFacebookFriendData();
     void doneSetFriendData(const std::string& text);
+    void setFriendRank(const FriendList& friends);
     void onRequestFriendRank(const HttpResponse& response, const FriendList& friends);
+    void showRanking(const Ranking& ranking, RowStyle style);
     void fillList(ScrollView& view, const std::vector<RankedPlayer>& rows, RankSubject about, RowStyle style);
     Ref<Menu> rankRow(const RankedPlayer& ranked, int rank, RankSubject about, RowStyle style);
     void addOwnStanding(const Ranking& ranking, RowStyle style);
@@ -109,6 +117,7 @@ private:
 
     // Log-in, sign-up and restore (rank_login.cpp)
     void doneSetFacebook(const std::string& result);
+    static void setFacebookServerLoad();
     void rewardLogin();
     void askToLoad();
     void clickedButtonAtIndex(ToastBox& box, int index) override;
@@ -120,6 +129,7 @@ private:
     // The weekly results (rank_weekly.cpp)
     void setWeeklyRank();
     void onRequestWeeklyRank(const HttpResponse& response);
+    void doneSetFacebookRank(const std::vector<RankedPlayer>& rows, RankSubject about);
     void addWeeklyConfirmButton(bool wasRewarded);
 
     // What a ranked player played with (rank_info.cpp)
@@ -144,7 +154,8 @@ private:
     bool giftView = false;
 
     Node* board = nullptr;
-    std::array<Button*, 2> subjectTabs{};
+    Button* survivalTab = nullptr;
+    Button* puzzleTab = nullptr;
     Button* giftTab = nullptr;
     Menu* boardTabs = nullptr;
     ScrollView* boardView = nullptr;

@@ -41,7 +41,7 @@ void RankLayer::setFacebook(std::string result) {
 
 void RankLayer::doneSetFacebook(const std::string& result) {
     if (!login || !std::exchange(login->loginPending, false)) return;
-    after(kAnswerDelay, [] { player().facebookBusy = false; });
+    after(kAnswerDelay, setFacebookServerLoad);
 
     if (result == kNoCopy) {
         sendSignup(SignupKindNew);
@@ -58,7 +58,11 @@ void RankLayer::doneSetFacebook(const std::string& result) {
     }
 
     rewardLogin();
-    if (mode != RankModeLogin) showBoard(RankTab::Friends);
+    if (mode != RankModeLogin) menuRankFriendsCallback();
+}
+
+void RankLayer::setFacebookServerLoad() {
+    player().facebookBusy = false;
 }
 
 void RankLayer::rewardLogin() {
@@ -139,7 +143,7 @@ void RankLayer::returnToOwner(SignupKind kind) {
         removeFromParent();
         return world->menuStartCallback();
     }
-    if (world || kind != SignupKindLoad) return showBoard(RankTab::Friends);
+    if (world || kind != SignupKindLoad) return menuRankFriendsCallback();
 
     // The screen behind belongs to a profile that is gone.
     if (survival) return survival->menuMainCallback();

@@ -90,7 +90,11 @@ void RankLayer::fillWeeklyColumn(RankSubject about, const WeeklySection& section
     shrinkToWidth(*column.rankLine, 350);
     showPrize(*column.gems, section.gems, 54);
     showPrize(*column.gold, section.gold, 110);
-    fillList(*column.plate->add(listView(270), {.at = {0, 10}}), ranking.rows, about, RowStyle::Weekly);
+    doneSetFacebookRank(ranking.rows, about);
+}
+
+void RankLayer::doneSetFacebookRank(const std::vector<RankedPlayer>& rows, RankSubject about) {
+    fillList(*weeklyColumns[about].plate->add(listView(270), {.at = {0, 10}}), rows, about, RowStyle::Weekly);
 }
 
 void RankLayer::addWeeklyConfirmButton(bool wasRewarded) {

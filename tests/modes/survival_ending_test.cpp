@@ -2,6 +2,7 @@
 #include "app/net/async_http_request.h"
 #include "app/net/query.h"
 #include "app/setting_keys.h"
+#include "app/ui/soul_figure.h"
 #include "rules/experience.h"
 #include "rules/text.h"
 #include "tests/modes/survival_test.h"
@@ -102,6 +103,10 @@ TEST_F(SurvivalEndingTest, EachContinueIsOfferedOnceAndCountsOnlyTheLiving) {
     getOverrun();
     game.wait(1.5f);
     game.shot("survival_offer_gems");
+    // One of them would rise again from any other death.
+    const rules::EnemyKind reviver = rules::enemyKind(5, 3);
+    field().loadTextureEnemy(reviver);
+    field().enemies.back()->kind = reviver;
     game.press("main_start.png");
     EXPECT_EQ(livingEnemies(), 0);
     EXPECT_EQ(field().enemyCount, 0);
@@ -170,15 +175,34 @@ TEST_F(SurvivalEndingTest, AFailedUploadCanBeRepeatedOrGivenUpAndNeverCostsTheRe
 TEST_F(SurvivalEndingTest, AnOldVersionGetsItsResultUnderTheUpdateBand) {
     serve({{"<body>\n2</body>"}});
     game.options.settings.emplace_back(setting::kBestSurvival, "61234");
+    game.options.game.storeUrl = "https://store.example";
+    std::string openedPage;
+    game.options.shell.openPage = [&openedPage](const std::string& url) { openedPage = url; };
     loseRun();
     waitForButtons();
     game.shot("survival_update_band");
     EXPECT_TRUE(game.showsText("warning_version", "strings_survival"));
     EXPECT_FALSE(player().versionCurrent);
+    game.tap({480, 590});
+    EXPECT_EQ(openedPage, "https://store.example");
 
     EXPECT_TRUE(game.showsLabel(rules::survivalTimeText(61234)));
     EXPECT_EQ(settings().getInt(setting::kBestSurvival), 61234);
     EXPECT_EQ(game.savedProfile().achievements[rules::AchieveSurvivalFirst].progress, 0);
+}
+
+TEST_F(SurvivalEndingTest, ARecordedRunOffersItsVideoAndItsHeroAnswersATap) {
+    game.options.settings.emplace_back(setting::kRecordVideo, "true");
+    loseRun();
+    waitForButtons();
+    game.wait(1);
+    game.press("everyplay_btn.png");
+
+    const std::vector<SoulFigure*> team = game.findAll<SoulFigure>();
+    const auto hero = std::ranges::find(team, rules::kFirstHero, &SoulFigure::kind);
+    ASSERT_NE(hero, team.end());
+    game.tap(**hero);
+    EXPECT_TRUE((*hero)->picture()->name.starts_with("h0_act2")) << (*hero)->picture()->name;
 }
 
 TEST_F(SurvivalEndingTest, ARetryCostsTwoCubesAndForgetsTheLuckyElement) {

@@ -141,6 +141,17 @@ TEST_F(SurvivalTest, ARefusedCopyCanBeUsedAgain) {
     EXPECT_FALSE(field().isCopyMode);
 }
 
+TEST_F(SurvivalTest, DropsThatCollectThemselvesAreKeptForTheResultToo) {
+    rules::SavedProfile profile = profileAt(kFrontier);
+    profile.equipment[rules::EquipAutoCollect] = rules::kEquipmentOwned;
+    startRun(profile);
+    for (const rules::Loot loot : {rules::Loot{40, 3}, rules::kGemLoot}) field().addDrop(loot, {700, 450});
+    game.wait(1);
+    EXPECT_EQ(field().goldPicked, 40);
+    EXPECT_EQ(field().gemsPicked, 1);
+    EXPECT_EQ(player().gems, profile.gems);
+}
+
 TEST_F(SurvivalTest, ProducersHastenTheSummonAndPayGold) {
     startRun();
     const Ref<Soul> flask = field().spawnSouls(rules::kManaProducer, false);

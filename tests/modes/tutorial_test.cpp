@@ -103,6 +103,14 @@ protected:
         tapOnToWorld();
     }
 
+    /// As with a list of lines that is shorter than the script.
+    void runOutOfLines() {
+        followToLine(0);
+        dialogue()->lineIndex = LastLine;
+        game.tap(kScreenCenter);
+        game.waitFor("WorldScene");
+    }
+
     void leave() {
         game.back();
         game.press("option_5.png");
@@ -175,6 +183,7 @@ TEST_F(TutorialTest, AReplayThatIsLostLeftOrKilledLeavesTheProfileAsItWas) {
         [this] { lose(); },
         [this] { followToLine(CollectLine), leave(); },
         [this] { followToEnd(), game.background(), game.start(), game.waitFor("WorldScene"); },
+        [this] { runOutOfLines(); },
     };
     for (const auto& end : endings) {
         replay(veteran());

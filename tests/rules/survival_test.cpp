@@ -35,6 +35,15 @@ TEST(SurvivalWavesTest, EightPairsMakeAWaveAndABossFollowsEverySecond) {
     }
 }
 
+TEST(SurvivalWavesTest, CoinsGrowRicherWithTheTwelfthBossAndEveryTenthAfter) {
+    SurvivalWaves waves;
+    std::vector<int> bonusByBoss;
+    while (bonusByBoss.size() < 22)
+        if (waves.next().isBoss) bonusByBoss.push_back(waves.dropGoldBonus());
+    for (const auto& [boss, bonus] : {std::pair{10, 0}, {11, 20}, {20, 20}, {21, 40}})
+        EXPECT_EQ(bonusByBoss[boss], bonus);
+}
+
 TEST(SurvivalWavesTest, LaterRoundsAreEliteAndThenLarger) {
     constexpr std::size_t kRound = 8 * kLandEnemyCount;
     const std::vector<SurvivalSpawn> pairs = firstSpawns(4 * kRound, false);
@@ -77,7 +86,7 @@ TEST(SurvivalSoulsTest, TheRollFollowsTheManaStatAndTheStageOfTheLine) {
         int perMille;
         int stage;
         SoulKind kind;
-    } cases[] = {{0, kLineClosed, kAnyWisp},   {59, 0, 13}, {60, 0, 7},  {0, 1, 2},   {59, 2, 13},       {299, 2, 7},
+    } cases[] = {{0, kLineClosed, kAnyWisp},   {59, 0, 13}, {60, 0, 7},  {0, 1, 2},   {59, 2, 13},        {299, 2, 7},
                  {300, kLineClosed, kAnyWisp}, {59, 3, 19}, {60, 3, 13}, {300, 0, 2}, {500, 3, kAnyWisp}, {499, 3, 7}};
     for (const auto& [perMille, stage, kind] : cases) {
         Profile profile;

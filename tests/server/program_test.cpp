@@ -10,6 +10,7 @@
 #include "engine/http.h"
 #include "engine/pictures.h"
 #include "server/service.h"
+#include "server/stand_in_server.h"
 #include "tests/support/child_process.h"
 
 namespace server {
@@ -79,6 +80,13 @@ TEST_F(ServerProgramTest, RefusesWhatItShouldAndKeepsItsSecrets) {
     const std::string picture = fetch("/ann/picture?type=small").data;
     EXPECT_TRUE(engine::decodePicture(picture, "ann"));
     EXPECT_EQ(fetch("/nobody/picture?type=small").status, 404);
+}
+
+TEST(StandInServerTest, IsTrustedAtAnotherAddressToo) {
+    const drive::TemporaryFolder folder;
+    const StandInServer elsewhere({.dataDir = folder.path(), .address = "127.0.0.2"});
+    const std::string popups = elsewhere.url() + std::string(kDirectory) + "popup/zintar_popup.php?nation=e";
+    EXPECT_TRUE(engine::transfer({popups}, {.caFile = elsewhere.certificatePath()}, false).succeeded);
 }
 
 }  // namespace

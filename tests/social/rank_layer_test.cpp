@@ -210,6 +210,18 @@ TEST_F(RankLayerTest, AClaimCreditsItsGoodsOnlyOnceTheServerAgrees) {
     EXPECT_THAT(lastRequestTo("remove_gift"), EndsWith("?seq=d"));
 }
 
+TEST_F(RankLayerTest, TheBackKeyCannotLoseAGiftThatIsOnItsWay) {
+    answer("gift_list", wrapped(R"([["a","devoradadavad","Gems",205]])"));
+    answer("remove_gift", {.body = wrapped("1").body, .held = true});
+    openFromShop(local);
+    game.setWaitsForBackground(false);
+    game.tap({622, 475});
+    game.back();
+    game.wait(3);
+    server.release();
+    EXPECT_TRUE(waitInRealTime([&] { return game.savedProfile().gems == local.gems + 5; }));
+}
+
 TEST_F(RankLayerTest, OnlyTheAnswerOneToASentGiftEarnsATicket) {
     game.options.settings.emplace_back(setting::kLoginId, "7");
     answer("zintar_friend_rank3", {R"({"total":1,"rank":0,"result":[["8","101",0,true,0,0,0]]})"});
@@ -277,6 +289,20 @@ TEST_F(RankLayerTest, TheLocalProfileIsKeptOnlyAfterASecondQuestion) {
     EXPECT_TRUE(player().loggedIn);
     EXPECT_EQ(game.savedProfile().heroLevel, local.heroLevel);
     EXPECT_EQ(game.savedProfile().gems, local.gems + rules::kAchievementRewards[rules::AchieveLogin]);
+    EXPECT_TRUE(game.showsLabel(worldText("select_slot")));
+}
+
+TEST_F(RankLayerTest, ACopyInTheOlderLayoutIsOfferedAndLoaded) {
+    std::string older = "Long ago|2|41|0|3725|900";
+    for (int token = 5; token < 495; ++token) older += "|0";
+    answer(kLogin, {older});
+    startAtTitle();
+    logInFromTitle();
+    EXPECT_TRUE(showsPartOfLabel(formatted("(%s Lv.42 %s 01:02:05)", text("hero_2"), text("playtime"))));
+    choose("load");
+    EXPECT_EQ(game.savedProfile().heroId, 2);
+    EXPECT_EQ(game.savedProfile().gold, 900);
+    EXPECT_FALSE(settings().getBool(setting::kGateIntroduced));
     EXPECT_TRUE(game.showsLabel(worldText("select_slot")));
 }
 

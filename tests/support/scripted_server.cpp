@@ -25,7 +25,7 @@ struct ScriptedServer::State {
 ScriptedServer::ScriptedServer(Script script) : state(std::make_unique<State>()) {
     EXPECT_TRUE(mkdtemp(state->folder.data()));
     const std::string key = state->folder + "/key.pem";
-    EXPECT_TRUE(server::makeCertificate(key, caFile()));
+    EXPECT_TRUE(server::makeCertificate(key, caFile(), "127.0.0.1"));
     state->server = std::make_unique<httplib::SSLServer>(caFile().c_str(), key.c_str());
 
     const auto answer = [this, script](const httplib::Request& received, httplib::Response& response) {
