@@ -1,4 +1,4 @@
-// No scene may take more than half a second from being asked for to its first drawing, for which its pictures are read,
+// No scene may take more than half a second from being asked for to being drawn, for which its pictures are read,
 // decoded and moved to the graphics device. Fades take no time here. Each iteration is another scene of its kind.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +19,8 @@ namespace {
 using namespace game;
 
 constexpr double kBarSeconds = 0.5;
+/// By then a story's first speaker, a reveal's souls and a battle's first enemies have come in.
+constexpr float kEntranceSeconds = 8;
 constexpr int kRepeats = 3;
 constexpr int kMapCount = 14;
 
@@ -66,6 +68,8 @@ void load(benchmark::State& state, const Departure& leave) {
         leave(scene++);
         driver.step();
         if (!driver.until(hasArrived) || !driver.draw()) return state.SkipWithError("the scene did not come");
+        driver.wait(kEntranceSeconds);
+        driver.draw();
         slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["slowest_ms"] = 1000 * slowest;
@@ -75,6 +79,7 @@ void load(benchmark::State& state, const Departure& leave) {
 void add(const char* name, int sceneCount, const Departure& leave) {
     benchmark::RegisterBenchmark(name, load, leave)
         ->Iterations(sceneCount)
+        ->MeasureProcessCPUTime()
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 }

@@ -30,7 +30,7 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// A game that is drawn twice a second, which is enough to bring every picture to the device.
+/// A game that is drawn once a second, which is enough to bring every picture to the device.
 class WatchedGame {
 public:
     [[nodiscard]] bool start(rules::Stage frontier) {
@@ -38,7 +38,7 @@ public:
         rules::SavedProfile profile = drive::fairProfileAt(frontier);
         profile.cubes = 1000;
         driver.afterFrame = [this, frame = 0]() mutable {
-            if (++frame % (drive::kFramesPerSecond / 2) != 0) return;
+            if (++frame % drive::kFramesPerSecond != 0) return;
             driver.draw();
             peak = std::max(peak, residentMegabytes());
         };

@@ -16,6 +16,14 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return value;
 }
 
+std::uint32_t premultiplied(std::uint32_t argb) {
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0xFF) return argb;
+    if (alpha == 0) return 0;
+    const auto channel = [&](int shift) { return (argb >> shift & 0xFF) * alpha / 0xFF << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
 /// Walks the segments up to the frame header.
 std::optional<Size> measureJpeg(std::string_view bytes) {
     constexpr std::uint32_t kBaseline = 0xFFC0;
@@ -33,15 +41,15 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
 Image Image::adopt(SDL_Surface* surface) {
     const Surface original(surface, SDL_FreeSurface);
     if (!original) return {};
-    const Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb) return {};
+    if (surface->format->palette || SDL_HasColorKey(surface)) {
+        return adopt(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    }
 
-    Image image{argb->w, argb->h,
-                surface->format->Amask == 0 && !surface->format->palette && !SDL_HasColorKey(surface)};
+    Image image{surface->w, surface->h, surface->format->Amask == 0};
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    const auto convert = image.opaque ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
-    convert(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-            image.pixels.data(), image.width * 4);
+    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    if (!image.opaque) std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
     return image;
 }
 

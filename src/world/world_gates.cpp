@@ -178,6 +178,7 @@ void WorldScene::snapStrip() {
 void WorldScene::startGate() {
     gameStarting = true;
     playClick();
+    player().gameMode = GameMode::Campaign;  // The way here may have led from a bonus stage.
     player().currentChapter = shownChapter;
     player().currentStage = selectedGate;
     fadeToLoading(settings().getBool(setting::kTutorialDone) ? LoadingTarget::Shop : LoadingTarget::Tutorial);
