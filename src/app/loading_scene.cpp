@@ -44,7 +44,7 @@ void LoadingScene::startUpload() {
     uploadDone = player().gameMode == GameMode::Tutorial || player().standInHero || !player().uploadPending;
     if (uploadDone) return;
     uploadProfile(player().serverId(), this,
-                  [this](const HttpResponse& response) { onRequestDataCompleted(response); });
+                  [this](const HttpResponsePacket& response) { onRequestDataCompleted(response); });
 }
 
 void LoadingScene::loadGameData() {
@@ -80,7 +80,7 @@ void LoadingScene::onPictureLoaded(int pictureCount) {
     if (loadingDone && (uploadDone || !waitsForUpload)) nextScene();
 }
 
-void LoadingScene::onRequestDataCompleted(const HttpResponse& response) {
+void LoadingScene::onRequestDataCompleted(const HttpResponsePacket& response) {
     uploadDone = true;
     if (const auto payload = payloadOf(response)) {
         if (*payload == kStopReply) return director().end();

@@ -26,7 +26,7 @@ private:
     void startUpload();
     void loadGameData();
     void onPictureLoaded(int pictureCount);
-    void onRequestDataCompleted(const HttpResponse& response);
+    void onRequestDataCompleted(const HttpResponsePacket& response);
     void showPercent(int percent);
     void nextScene();
 

@@ -191,7 +191,7 @@ void ClearLayer::setGateScore() {
     }
     const std::string url = serverUrl("zintar_set_gate.php", Query().fbook().add("gate", player().reachedGate + 1));
     // The campaign goes on whatever the answer.
-    const auto onRequestScoreCompleted = [this](const HttpResponse&) { nextStage(); };
+    const auto onRequestScoreCompleted = [this](const HttpResponsePacket&) { nextStage(); };
     requests().addGetTask(url, this, onRequestScoreCompleted);
 }
 

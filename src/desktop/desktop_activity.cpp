@@ -95,10 +95,11 @@ Query DesktopActivity::accountQuery() const {
 
 void DesktopActivity::post(const std::string& url, const Query& body, std::function<void(std::string)> answer) {
     const TransferOptions limits{kPatienceSeconds, kPatienceSeconds, TransferOptions().maxBytes, config().caFile};
-    worker.add([request = HttpRequest{url, body.text()}, limits, answer = std::move(answer)](const auto& quitting) {
-        HttpResponse response = transfer(request, limits, quitting);
-        if (!quitting) answer(response.succeeded ? std::move(response.data) : "");
-    });
+    worker.add(
+        [request = HttpRequestPacket{url, body.text()}, limits, answer = std::move(answer)](const auto& quitting) {
+            HttpResponsePacket response = transfer(request, limits, quitting);
+            if (!quitting) answer(response.succeed ? std::move(response.responseData) : "");
+        });
 }
 
 }  // namespace game

@@ -56,12 +56,13 @@ CURLcode perform(CURL* curl, const std::atomic<bool>& abort) {
 
 }  // namespace
 
-HttpResponse transfer(const HttpRequest& request, const TransferOptions& options, const std::atomic<bool>& abort) {
+HttpResponsePacket transfer(const HttpRequestPacket& request, const TransferOptions& options,
+                            const std::atomic<bool>& abort) {
     static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
     std::array<char, CURL_ERROR_SIZE> error{};
     Download download{.maxBytes = options.maxBytes};
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (kStarted != CURLE_OK || !curl) return {.data = curl_easy_strerror(CURLE_FAILED_INIT)};
+    if (kStarted != CURLE_OK || !curl) return {.responseData = curl_easy_strerror(CURLE_FAILED_INIT)};
 
     configureCURL(curl.get(), options);
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error.data());
@@ -74,7 +75,7 @@ HttpResponse transfer(const HttpRequest& request, const TransferOptions& options
     }
 
     const CURLcode result = perform(curl.get(), abort);
-    if (result != CURLE_OK) return {.data = error[0] ? error.data() : curl_easy_strerror(result)};
+    if (result != CURLE_OK) return {.responseData = error[0] ? error.data() : curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     const bool succeeded = status >= 200 && status <= 299;
@@ -87,7 +88,7 @@ struct HttpClient::Queue {
     std::string tickName;
     std::deque<Callback> callbacks;
     std::mutex mutex;
-    std::deque<HttpResponse> responses;
+    std::deque<HttpResponsePacket> responses;
     Worker worker;  // Last, so that it has stopped before the rest goes.
 };
 
@@ -100,12 +101,12 @@ HttpClient::~HttpClient() {
     if (hasServices()) director().unschedule(queue_->tickName);
 }
 
-void HttpClient::send(HttpRequest request, Callback callback) {
-    director().schedule(queue_->tickName, [this] { deliverOne(); });
+void HttpClient::send(HttpRequestPacket request, Callback callback) {
+    director().schedule(queue_->tickName, [this] { httpRequestCallback(); });
     queue_->callbacks.push_back(std::move(callback));
     queue_->worker.add(
         [queue = queue_.get(), request = std::move(request), chosen = options](const std::atomic<bool>& quitting) {
-            HttpResponse response = transfer(request, chosen, quitting);
+            HttpResponsePacket response = transfer(request, chosen, quitting);
             const std::lock_guard lock(queue->mutex);
             queue->responses.push_back(std::move(response));
         });
@@ -120,10 +121,10 @@ std::size_t HttpClient::pendingCount() const {
     return queue_->callbacks.size();
 }
 
-void HttpClient::deliverOne() {
+void HttpClient::httpRequestCallback() {
     std::unique_lock lock(queue_->mutex);
     if (queue_->responses.empty()) return;
-    const HttpResponse response = std::move(queue_->responses.front());
+    const HttpResponsePacket response = std::move(queue_->responses.front());
     queue_->responses.pop_front();
     lock.unlock();
 

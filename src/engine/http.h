@@ -9,15 +9,15 @@
 
 namespace engine {
 
-struct HttpRequest {
+struct HttpRequestPacket {
     std::string url;
     std::optional<std::string> body;  ///< With a body it is a POST, without one a GET.
 };
 
-struct HttpResponse {
-    bool succeeded = false;  ///< The transfer went through and the status is 200 to 299.
-    int status = 0;          ///< 0 when none was received.
-    std::string data;        ///< The body; after a failure, what went wrong.
+struct HttpResponsePacket {
+    bool succeed = false;      ///< The transfer went through and the status is 200 to 299.
+    int responseCode = 0;      ///< The HTTP status; 0 when none was received.
+    std::string responseData;  ///< The body; after a failure, what went wrong.
 };
 
 struct TransferOptions {
@@ -28,13 +28,14 @@ struct TransferOptions {
 };
 
 /// Blocks until the transfer is over, or until `abort` is set. Any thread.
-HttpResponse transfer(const HttpRequest& request, const TransferOptions& options, const std::atomic<bool>& abort);
+HttpResponsePacket transfer(const HttpRequestPacket& request, const TransferOptions& options,
+                            const std::atomic<bool>& abort);
 
 /// Performs requests in order on a thread of its own, and hands their responses to the main thread, one a frame.
 /// Destroying it abandons what is under way, at once.
 class HttpClient {
 public:
-    using Callback = std::function<void(const HttpResponse&)>;
+    using Callback = std::function<void(const HttpResponsePacket&)>;
 
     HttpClient();
     ~HttpClient();
@@ -43,7 +44,7 @@ public:
     TransferOptions options;
 
     /// The callback is kept, run and destroyed on the main thread, so it may hold `Ref`s and `Weak`s.
-    void send(HttpRequest request, Callback callback);
+    void send(HttpRequestPacket request, Callback callback);
     /// Drops every request that has not been sent yet; their callbacks never run.
     void removeQueue();
     /// Requests whose callbacks are still to run.
@@ -52,7 +53,7 @@ public:
 private:
     struct Queue;
 
-    void deliverOne();
+    void httpRequestCallback();
     void stopDeliveringWhenIdle();
 
     std::unique_ptr<Queue> queue_;

@@ -25,7 +25,8 @@ AuraAnimation::AuraAnimation(Script script) : script(std::move(script)) {
 
     if (player().loggedIn) {
         whiteLayer->run(fadeIn(kWhiteningSeconds));
-        uploadProfile(player().facebookId, this, [this](const HttpResponse& reply) { onRequestDataCompleted(reply); });
+        uploadProfile(player().facebookId, this,
+                      [this](const HttpResponsePacket& reply) { onRequestDataCompleted(reply); });
     } else {
         settle();
     }
@@ -40,7 +41,7 @@ void AuraAnimation::addShowcase() {
                            {.at = kShowcaseMiddle, .scale = 1.5f, .z = 10});
 }
 
-void AuraAnimation::onRequestDataCompleted(const HttpResponse& response) {
+void AuraAnimation::onRequestDataCompleted(const HttpResponsePacket& response) {
     if (payloadOf(response)) player().uploadPending = false;
     settle();
 }

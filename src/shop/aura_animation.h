@@ -36,7 +36,7 @@ public:
 
 private:
     void addShowcase();
-    void onRequestDataCompleted(const HttpResponse& response);
+    void onRequestDataCompleted(const HttpResponsePacket& response);
     void settle();
     void enableStopAnimation() { stopAllowed = true; }
     void menuStopAuraAnimation();

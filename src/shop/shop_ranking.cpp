@@ -19,7 +19,7 @@ void ShopScene::addGiftButton() {
 }
 
 void ShopScene::requestGiftCount() {
-    const auto onRequestGiftCount = [this](const HttpResponse& response) {
+    const auto onRequestGiftCount = [this](const HttpResponsePacket& response) {
         const int count = rules::leadingInt(payloadOf(response).value_or(""));
         if (count > 0) showGiftBadge(count);
     };

@@ -51,13 +51,14 @@ void RankLayer::menuRankWorldCallback() {
 
 void RankLayer::requestBoard(std::string_view script) {
     showLoading();
-    requests().addGetTask(serverUrl(script, Query().fbook()), this,
-                          whileOpen([this](const HttpResponse& response) { onRequestWorldScoreCompleted(response); }));
+    requests().addGetTask(
+        serverUrl(script, Query().fbook()), this,
+        whileOpen([this](const HttpResponsePacket& response) { onRequestWorldScoreCompleted(response); }));
 }
 
-void RankLayer::onRequestWorldScoreCompleted(const HttpResponse& response) {
+void RankLayer::onRequestWorldScoreCompleted(const HttpResponsePacket& response) {
     hideLoading();
-    if (response.succeeded) showRanking(readBoard(response.data), RowStyle::WithFlag);
+    if (response.succeed) showRanking(readBoard(response.responseData), RowStyle::WithFlag);
 }
 
 void RankLayer::showRanking(const Ranking& ranking, RowStyle style) {
@@ -103,13 +104,13 @@ void RankLayer::setFriendRank(const FriendList& friends) {
     const Query body = Query().add("target", subject).add("fbook", player().facebookId).add("info", friends.ids);
     httpClient().send(
         {serverUrl("zintar_friend_rank3.php"), body.text()},
-        whileOpen([this, friends](const HttpResponse& response) { onRequestFriendRank(response, friends); }));
+        whileOpen([this, friends](const HttpResponsePacket& response) { onRequestFriendRank(response, friends); }));
 }
 
-void RankLayer::onRequestFriendRank(const HttpResponse& response, const FriendList& friends) {
+void RankLayer::onRequestFriendRank(const HttpResponsePacket& response, const FriendList& friends) {
     hideLoading();
-    if (!response.succeeded) return showFailedPopup();
-    showRanking(readFriendBoard(response.data, friends), RowStyle::Friend);
+    if (!response.succeed) return showFailedPopup();
+    showRanking(readFriendBoard(response.responseData, friends), RowStyle::Friend);
 }
 
 // Rows

@@ -57,12 +57,12 @@ void RankLayer::getCubeList() {
     boardTabs->setVisible(false);
     showLoading();
     requests().addGetTask(serverUrl("zintar_gift_list2.php", Query().fbook()), this,
-                          whileOpen([this](const HttpResponse& response) { onRequestCubeList(response); }));
+                          whileOpen([this](const HttpResponsePacket& response) { onRequestCubeList(response); }));
 }
 
-void RankLayer::onRequestCubeList(const HttpResponse& response) {
+void RankLayer::onRequestCubeList(const HttpResponsePacket& response) {
     hideLoading();
-    if (!response.succeeded) return showFailedPopup();
+    if (!response.succeed) return showFailedPopup();
     doneSetCubeList(readInbox(payloadOf(response).value_or("")));
 }
 
@@ -110,7 +110,7 @@ Ref<Menu> RankLayer::inboxRow(const InboxRow& row) {
 void RankLayer::requestGift(Button& button, std::string url, HttpClient::Callback onReply) {
     setAvailable(button, false);
     Node* blocker = addBlocker(TouchBlocker::kClear, kOverlayZ, kRequestPriority);
-    const auto finish = [blocker, onReply = std::move(onReply)](const HttpResponse& response) {
+    const auto finish = [blocker, onReply = std::move(onReply)](const HttpResponsePacket& response) {
         blocker->removeFromParent();
         onReply(response);
     };
@@ -121,12 +121,12 @@ void RankLayer::requestGift(Button& button, std::string url, HttpClient::Callbac
 
 void RankLayer::menuGetCubeCallback(Button& button, const InboxRow& row) {
     requestGift(button, serverUrl("zintar_remove_gift2.php", Query().add("seq", row.seq)),
-                [this, pressedButton = Ref<Button>(&button), gift = row.gift](const HttpResponse& response) {
+                [this, pressedButton = Ref<Button>(&button), gift = row.gift](const HttpResponsePacket& response) {
                     onRequestGetCube(response, *pressedButton, gift);
                 });
 }
 
-void RankLayer::onRequestGetCube(const HttpResponse& response, Button& button, rules::Gift gift) {
+void RankLayer::onRequestGetCube(const HttpResponsePacket& response, Button& button, rules::Gift gift) {
     if (payloadOf(response) != "1") {
         setAvailable(button, true);
         return showFailedPopup();
@@ -149,10 +149,10 @@ void RankLayer::menuSendCubeCallback(Button& button, const std::string& friendId
     if (!player().hasHero()) return showMessage(texts["warning_cube"]);
     const Query query = Query().add("fbook", player().facebookId).add("info", friendId).add("score", 0);
     requestGift(button, serverUrl("zintar_send_gift3.php", query),
-                [this](const HttpResponse& response) { onRequestSendCube(response); });
+                [this](const HttpResponsePacket& response) { onRequestSendCube(response); });
 }
 
-void RankLayer::onRequestSendCube(const HttpResponse& response) {
+void RankLayer::onRequestSendCube(const HttpResponsePacket& response) {
     const std::string reply = payloadOf(response).value_or("");
     const int verdict = reply.size() == 1 ? rules::leadingInt(reply) : 0;
     if (verdict < kSentWithTicket) return showFailedPopup();

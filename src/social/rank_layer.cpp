@@ -171,7 +171,7 @@ Ref<ScrollView> RankLayer::listView(float height) {
 }
 
 HttpClient::Callback RankLayer::whileOpen(HttpClient::Callback onReply) {
-    return [layer = Weak<RankLayer>(this), onReply = std::move(onReply)](const HttpResponse& response) {
+    return [layer = Weak<RankLayer>(this), onReply = std::move(onReply)](const HttpResponsePacket& response) {
         if (const Ref<RankLayer> live = layer.get(); live && live->isRunning()) onReply(response);
     };
 }

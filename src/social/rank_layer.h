@@ -89,12 +89,12 @@ private:
     void menuRankWorldCallback();
     void selectTab(RankTab tab);
     void requestBoard(std::string_view script);
-    void onRequestWorldScoreCompleted(const HttpResponse& response);
+    void onRequestWorldScoreCompleted(const HttpResponsePacket& response);
     void showLoginPrompt();
     void getFacebookFriendData();
     void doneSetFriendData(const std::string& text);
     void setFriendRank(const FriendList& friends);
-    void onRequestFriendRank(const HttpResponse& response, const FriendList& friends);
+    void onRequestFriendRank(const HttpResponsePacket& response, const FriendList& friends);
     void showRanking(const Ranking& ranking, RowStyle style);
     void fillList(ScrollView& view, const std::vector<RankedPlayer>& rows, RankSubject about, RowStyle style);
     Ref<Menu> rankRow(const RankedPlayer& ranked, int rank, RankSubject about, RowStyle style);
@@ -105,14 +105,14 @@ private:
     // Gifts (rank_gifts.cpp)
     void menuShowGiftCallback();
     void getCubeList();
-    void onRequestCubeList(const HttpResponse& response);
+    void onRequestCubeList(const HttpResponsePacket& response);
     void doneSetCubeList(const std::vector<InboxRow>& rows);
     Ref<Menu> inboxRow(const InboxRow& row);
     void menuGetCubeCallback(Button& button, const InboxRow& row);
-    void onRequestGetCube(const HttpResponse& response, Button& button, rules::Gift gift);
+    void onRequestGetCube(const HttpResponsePacket& response, Button& button, rules::Gift gift);
     Ref<Button> sendButton(const RankedPlayer& receiver);
     void menuSendCubeCallback(Button& button, const std::string& friendId);
-    void onRequestSendCube(const HttpResponse& response);
+    void onRequestSendCube(const HttpResponsePacket& response);
     void requestGift(Button& button, std::string url, HttpClient::Callback onReply);
 
     // Log-in, sign-up and restore (rank_login.cpp)
@@ -128,7 +128,7 @@ private:
 
     // The weekly results (rank_weekly.cpp)
     void setWeeklyRank();
-    void onRequestWeeklyRank(const HttpResponse& response);
+    void onRequestWeeklyRank(const HttpResponsePacket& response);
     void doneSetFacebookRank(const std::vector<RankedPlayer>& rows, RankSubject about);
     void addWeeklyConfirmButton(bool wasRewarded);
 

@@ -58,12 +58,13 @@ RankLayer::WeeklyColumn RankLayer::addWeeklyColumn(RankSubject about) {
 
 void RankLayer::setWeeklyRank() {
     httpClient().send({serverUrl("zintar_weekly_rank.php"), Query().fbook().text()},
-                      whileOpen([this](const HttpResponse& response) { onRequestWeeklyRank(response); }));
+                      whileOpen([this](const HttpResponsePacket& response) { onRequestWeeklyRank(response); }));
 }
 
-void RankLayer::onRequestWeeklyRank(const HttpResponse& response) {
+void RankLayer::onRequestWeeklyRank(const HttpResponsePacket& response) {
     hideLoading();
-    const std::optional<WeeklyResults> results = response.succeeded ? readWeeklyResults(response.data) : std::nullopt;
+    const std::optional<WeeklyResults> results =
+        response.succeed ? readWeeklyResults(response.responseData) : std::nullopt;
     if (!results) {
         world->startMenu->setEnabled(true);
         return close();

@@ -65,12 +65,12 @@ Ref<Node> dayCell(Reward reward, int day, RewardWeek week) {
 
 void WorldScene::requestDailyReward() {
     requestBehindBlocker(serverUrl("zintar_daily_reward.php", Query().fbook()),
-                         [this](const HttpResponse& response) { onRequestDailyRewardCompleted(response); });
+                         [this](const HttpResponsePacket& response) { onRequestDailyRewardCompleted(response); });
 }
 
-void WorldScene::onRequestDailyRewardCompleted(const HttpResponse& response) {
-    if (!response.succeeded) return;
-    const std::optional<DailyOffer> offer = readJson(response.data, readOffer);
+void WorldScene::onRequestDailyRewardCompleted(const HttpResponsePacket& response) {
+    if (!response.succeed) return;
+    const std::optional<DailyOffer> offer = readJson(response.responseData, readOffer);
     if (!offer || offer->day <= 0) return;
 
     auto* shade = add(make<TouchBlocker>(150), {.z = kBlockerZ});
@@ -89,7 +89,7 @@ void WorldScene::onRequestDailyRewardCompleted(const HttpResponse& response) {
 
 void WorldScene::menuDailyRewardCallback(Node& panel) {
     panel.removeFromParent();
-    const auto onRequestSetRewardCompleted = [](const HttpResponse&) {};
+    const auto onRequestSetRewardCompleted = [](const HttpResponsePacket&) {};
     requestBehindBlocker(serverUrl("zintar_set_reward.php", Query().fbook().nation()), onRequestSetRewardCompleted);
 }
 

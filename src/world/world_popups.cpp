@@ -17,8 +17,9 @@ bool isWanted(std::string_view name) {
 
 Ref<Sprite> popupPicture(const std::string& name) {
     auto sprite = make<Sprite>();
-    const auto onRequestImagePopupCompleted = [target = Weak<Sprite>(sprite), name](const HttpResponse& response) {
-        if (target && response.succeeded) target->setPicture(decodePicture(response.data, name + ".jpg"));
+    const auto onRequestImagePopupCompleted = [target = Weak<Sprite>(sprite),
+                                               name](const HttpResponsePacket& response) {
+        if (target && response.succeed) target->setPicture(decodePicture(response.responseData, name + ".jpg"));
     };
     httpClient().send({.url = popupPictureUrl(name)}, onRequestImagePopupCompleted);
     return sprite;
@@ -28,10 +29,10 @@ Ref<Sprite> popupPicture(const std::string& name) {
 
 void WorldScene::showPopup() {
     request(serverUrl("popup/zintar_popup.php", Query().nation()),
-            [this](const HttpResponse& response) { onRequestPopupData(response); });
+            [this](const HttpResponsePacket& response) { onRequestPopupData(response); });
 }
 
-void WorldScene::onRequestPopupData(const HttpResponse& response) {
+void WorldScene::onRequestPopupData(const HttpResponsePacket& response) {
     if (const auto names = payloadOf(response)) doneShowPopup(names->substr(0, kMaxListBytes));
 }
 

@@ -103,12 +103,12 @@ void WorldScene::showBestScoreWindow() {
     gateRankingView =
         panel->add(make<ScrollView>(Size{kPanelWidth, 381}, ScrollView::Direction::Vertical), {.at = {0, 70}});
     request(serverUrl("zintar_rank_gate.php", Query().fbook()),
-            [this](const HttpResponse& response) { onRequestWorldScoreCompleted(response); });
+            [this](const HttpResponsePacket& response) { onRequestWorldScoreCompleted(response); });
 }
 
-void WorldScene::onRequestWorldScoreCompleted(const HttpResponse& response) {
-    if (!response.succeeded) return;
-    const std::optional<GateRanking> ranking = readJson(response.data, readRanking);
+void WorldScene::onRequestWorldScoreCompleted(const HttpResponsePacket& response) {
+    if (!response.succeed) return;
+    const std::optional<GateRanking> ranking = readJson(response.responseData, readRanking);
     if (!ranking || ranking->total <= 0) return;
 
     const int rowCount = static_cast<int>(ranking->best.size());

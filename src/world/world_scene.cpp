@@ -64,15 +64,16 @@ void WorldScene::showMessage(std::string_view key, int tag) {
 
 /// A reply that comes after the player has left the map is dropped.
 void WorldScene::request(std::string url, HttpClient::Callback onReply) {
-    requests().addGetTask(std::move(url), this, [this, onReply = std::move(onReply)](const HttpResponse& response) {
-        if (isRunning()) onReply(response);
-    });
+    requests().addGetTask(std::move(url), this,
+                          [this, onReply = std::move(onReply)](const HttpResponsePacket& response) {
+                              if (isRunning()) onReply(response);
+                          });
 }
 
 /// No touch gets through until the reply is there, whatever it says.
 void WorldScene::requestBehindBlocker(std::string url, HttpClient::Callback onReply) {
     const Ref<Node> inputBlocker = add(make<TouchBlocker>(TouchBlocker::kClear), {.z = kBlockerZ});
-    request(std::move(url), [inputBlocker, onReply = std::move(onReply)](const HttpResponse& response) {
+    request(std::move(url), [inputBlocker, onReply = std::move(onReply)](const HttpResponsePacket& response) {
         inputBlocker->removeFromParent();
         onReply(response);
     });

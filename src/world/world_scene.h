@@ -126,15 +126,15 @@ private:
     void menuConfigCallback();
     void menuSlotDeleteCallback();
     void resetGame();
-    static void onRequestResetGameCompleted(const HttpResponse& response);
+    static void onRequestResetGameCompleted(const HttpResponsePacket& response);
     void menuAchieveCallback();
 
     // What the server has to tell (world_daily_reward.cpp, world_popups.cpp)
     void requestDailyReward();
-    void onRequestDailyRewardCompleted(const HttpResponse& response);
+    void onRequestDailyRewardCompleted(const HttpResponsePacket& response);
     void menuDailyRewardCallback(Node& panel);
     void showPopup();
-    void onRequestPopupData(const HttpResponse& response);
+    void onRequestPopupData(const HttpResponsePacket& response);
     void doneShowPopup(std::string_view names);
     void showNextPopup();
     void menuBackPopupCallback(Node& popup);
@@ -146,7 +146,7 @@ private:
     void showWeeklyRank();
     void slideGateRanking(bool in);
     void showBestScoreWindow();
-    void onRequestWorldScoreCompleted(const HttpResponse& response);
+    void onRequestWorldScoreCompleted(const HttpResponsePacket& response);
 
     const bool titleMode;
 

@@ -104,8 +104,8 @@ void WorldScene::resetGame() {
     requestBehindBlocker(serverUrl("zintar_reset_game.php", Query().fbook()), onRequestResetGameCompleted);
 }
 
-void WorldScene::onRequestResetGameCompleted(const HttpResponse& response) {
-    if (!response.succeeded || response.data != "1") return;
+void WorldScene::onRequestResetGameCompleted(const HttpResponsePacket& response) {
+    if (!response.succeed || response.responseData != "1") return;
     settings().setString(setting::kLoginId, "");
     settings().flush();
     director().end();

@@ -27,12 +27,12 @@ protected:
     }
 
     AsyncHttpRequest::Callback keep() {
-        return [this](const HttpResponse& response) { responses.push_back(response); };
+        return [this](const HttpResponsePacket& response) { responses.push_back(response); };
     }
     void get(const std::string& path) { requests().addGetTask(server.url() + path, nullptr, keep()); }
     void frame() { runtime.update(1.0f / 60); }
 
-    HttpResponse fetch(const std::string& url) {
+    HttpResponsePacket fetch(const std::string& url) {
         requests().addGetTask(url, nullptr, keep());
         EXPECT_TRUE(BackgroundWork::waitForAll(30));
         frame();
@@ -41,7 +41,7 @@ protected:
 
     ScriptedServer server{answerByPath};
     Runtime runtime{{.writableDirectory = testing::TempDir()}};
-    std::vector<HttpResponse> responses;
+    std::vector<HttpResponsePacket> responses;
 };
 
 TEST_F(RequestQueueTest, RepliesComeInOrderOneAFrame) {
@@ -54,7 +54,7 @@ TEST_F(RequestQueueTest, RepliesComeInOrderOneAFrame) {
     for (const char* expected : {"/first", "/second&info=1|2", "/third"}) {
         frame();
         ASSERT_EQ(responses.size(), 1u);
-        EXPECT_EQ(std::exchange(responses, {})[0].data, expected);
+        EXPECT_EQ(std::exchange(responses, {})[0].responseData, expected);
     }
 }
 
@@ -65,37 +65,37 @@ TEST_F(RequestQueueTest, OrderHoldsWhileFramesAndTransfersOverlap) {
         if (sent < kCount && sent < responses.size() + 3) get("/" + std::to_string(sent++));
     }
     ASSERT_EQ(responses.size(), kCount);
-    for (std::size_t i = 0; i < kCount; ++i) EXPECT_EQ(responses[i].data, "/" + std::to_string(i));
+    for (std::size_t i = 0; i < kCount; ++i) EXPECT_EQ(responses[i].responseData, "/" + std::to_string(i));
 }
 
 TEST_F(RequestQueueTest, OnlyAWholeReplyWithAGoodStatusSucceeds) {
-    const HttpResponse empty = fetch(server.url() + "/empty");
-    EXPECT_TRUE(empty.succeeded);
-    EXPECT_EQ(empty.data, "");
+    const HttpResponsePacket empty = fetch(server.url() + "/empty");
+    EXPECT_TRUE(empty.succeed);
+    EXPECT_EQ(empty.responseData, "");
     EXPECT_FALSE(payloadOf(empty));
 
-    const HttpResponse missing = fetch(server.url() + "/missing");
-    EXPECT_FALSE(missing.succeeded);
-    EXPECT_EQ(missing.status, 404);
+    const HttpResponsePacket missing = fetch(server.url() + "/missing");
+    EXPECT_FALSE(missing.succeed);
+    EXPECT_EQ(missing.responseCode, 404);
     EXPECT_FALSE(payloadOf(missing));
 
     for (const std::string& url : {server.url() + "/huge", std::string("https://127.0.0.1:1/"), std::string()}) {
-        const HttpResponse failure = fetch(url);
-        EXPECT_FALSE(failure.succeeded) << url;
-        EXPECT_NE(failure.data, "") << url;
+        const HttpResponsePacket failure = fetch(url);
+        EXPECT_FALSE(failure.succeed) << url;
+        EXPECT_NE(failure.responseData, "") << url;
     }
 }
 
 TEST_F(RequestQueueTest, AStrangersCertificateIsRefusedBeforeAnythingIsSent) {
     const ScriptedServer stranger(answerByPath);
-    EXPECT_FALSE(fetch(stranger.url() + "/secret").succeeded);
+    EXPECT_FALSE(fetch(stranger.url() + "/secret").succeed);
     EXPECT_TRUE(stranger.requests().empty());
 }
 
 TEST_F(RequestQueueTest, TheTargetLivesUntilItsReply) {
     auto node = make<Node>();
     const Weak<Node> watched = node;
-    requests().addGetTask(server.url() + "/", node, [&](const HttpResponse&) { EXPECT_TRUE(watched); });
+    requests().addGetTask(server.url() + "/", node, [&](const HttpResponsePacket&) { EXPECT_TRUE(watched); });
     node = nullptr;
     ASSERT_TRUE(BackgroundWork::waitForAll(30));
     EXPECT_TRUE(watched);
@@ -105,7 +105,7 @@ TEST_F(RequestQueueTest, TheTargetLivesUntilItsReply) {
 
 TEST_F(RequestQueueTest, AHangingServerTimesOut) {
     requests().setTimeouts(1);
-    EXPECT_FALSE(fetch(server.url() + "/hang").succeeded);
+    EXPECT_FALSE(fetch(server.url() + "/hang").succeed);
 }
 
 TEST_F(RequestQueueTest, QuittingDoesNotWaitForTheServer) {

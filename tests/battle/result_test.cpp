@@ -134,7 +134,7 @@ TEST_F(ResultTest, ALoggedInPlayersGateReachesTheRanking) {
 
     std::optional<std::string> ranking;
     requests().addGetTask(serverUrl("zintar_rank_gate.php", Query().fbook()), director().runningScene(),
-                          [&](const HttpResponse& response) { ranking = response.data; });
+                          [&](const HttpResponsePacket& response) { ranking = response.responseData; });
     ASSERT_TRUE(game.until([&] { return ranking.has_value(); }));
     EXPECT_NE(ranking->find(",77]"), std::string::npos) << *ranking;
 }

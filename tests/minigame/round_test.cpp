@@ -25,7 +25,7 @@ protected:
     static std::string worldBoard(TestGame& game) {
         std::optional<std::string> reply;
         httpClient().send({serverUrl("zintar_puzzle_world3.php", Query().fbook())},
-                          [&](const HttpResponse& response) { reply = response.data; });
+                          [&](const HttpResponsePacket& response) { reply = response.responseData; });
         EXPECT_TRUE(game.until([&] { return reply.has_value(); }));
         return reply.value_or("");
     }

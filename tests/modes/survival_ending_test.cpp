@@ -73,7 +73,7 @@ TEST_F(SurvivalEndingTest, ThirtyEnemiesEndTheRunWhichPaysAndReachesTheRanking) 
     EXPECT_EQ(settings().getString(setting::kBestSurvivalTeam), team);
     std::string board;
     requests().addGetTask(serverUrl("zintar_rank_world3.php", Query().fbook()), &field(),
-                          [&board](const HttpResponse& response) { board = response.data; });
+                          [&board](const HttpResponsePacket& response) { board = response.responseData; });
     ASSERT_TRUE(game.until([&board] { return !board.empty(); }));
     EXPECT_NE(board.find(team), std::string::npos) << board;
     EXPECT_NE(board.find(std::to_string(score)), std::string::npos) << board;

@@ -249,7 +249,7 @@ TEST_F(ShopSceneTest, WaitingGiftsAreCountedOnTheRankingButtonUntilItIsPressed) 
     openShop(profile);
     EXPECT_FALSE(game.showsLabel("1"));
     requests().addGetTask(serverUrl("zintar_set_reward.php", Query().fbook().nation()), &shop(),
-                          [](const HttpResponse&) {});
+                          [](const HttpResponsePacket&) {});
     game.wait(0.1f);
 
     openShop(profile);

@@ -201,7 +201,7 @@ TEST_F(WorldPanelsTest, TheGateRankingListsTheStandInsRecords) {
     startAtTitle(profileAt(kGate));
     choose("confirm");
     requests().addGetTask(serverUrl("zintar_set_gate.php", Query().fbook().add("gate", 977)), director().runningScene(),
-                          [](const HttpResponse&) {});
+                          [](const HttpResponsePacket&) {});
     game.shot("title_logged_in");
     EXPECT_FALSE(game.showsLabel("Guest"));
     choose("start");
@@ -227,7 +227,8 @@ TEST_F(WorldPanelsTest, TheGateRankingWritesOrdinalsAndRefusesAWrongShape) {
     for (const char* label : {"23rd", "112th", "Me", "310"}) EXPECT_TRUE(game.showsLabel(label)) << label;
     EXPECT_TRUE(game.showsPicture("ETC.png"));
 
-    answer("rank_gate", R"({"total": 2, "rank": 1, "mydata": ["1", "Me", "e", 41], "result": [["1", "Me", "e", 41], [2]]})");
+    answer("rank_gate",
+           R"({"total": 2, "rank": 1, "mydata": ["1", "Me", "e", 41], "result": [["1", "Me", "e", 41], [2]]})");
     openChapter(profileAt(kGate), kGate);
     EXPECT_FALSE(game.showsLabel("Me"));
     game.tap({480, 120});

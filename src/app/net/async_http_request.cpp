@@ -10,8 +10,8 @@ std::unique_ptr<AsyncHttpRequest> shared;
 
 }  // namespace
 
-std::optional<std::string> payloadOf(const HttpResponse& response) {
-    return response.succeeded ? unwrapReply(response.data) : std::nullopt;
+std::optional<std::string> payloadOf(const HttpResponsePacket& response) {
+    return response.succeed ? unwrapReply(response.responseData) : std::nullopt;
 }
 
 AsyncHttpRequest& AsyncHttpRequest::sharedHttpRequest() {
@@ -39,11 +39,11 @@ void AsyncHttpRequest::setTimeouts(int seconds) {
     client.options.connectSeconds = client.options.totalSeconds = seconds;
 }
 
-void AsyncHttpRequest::add(HttpRequest request, RefCounted* target, Callback callback) {
-    client.send(std::move(request),
-                [keptAlive = Ref<RefCounted>(target), callback = std::move(callback)](const HttpResponse& response) {
-                    if (callback) callback(response);
-                });
+void AsyncHttpRequest::add(HttpRequestPacket request, RefCounted* target, Callback callback) {
+    client.send(std::move(request), [keptAlive = Ref<RefCounted>(target),
+                                     callback = std::move(callback)](const HttpResponsePacket& response) {
+        if (callback) callback(response);
+    });
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 namespace game {
 
 /// The wrapped payload of a response; nothing when the request failed or the reply lacks its tags.
-[[nodiscard]] std::optional<std::string> payloadOf(const HttpResponse& response);
+[[nodiscard]] std::optional<std::string> payloadOf(const HttpResponsePacket& response);
 
 class AsyncHttpRequest {
 public:
@@ -34,7 +34,7 @@ public:
     void setTimeouts(int seconds);
 
 private:
-    void add(HttpRequest request, RefCounted* target, Callback callback);
+    void add(HttpRequestPacket request, RefCounted* target, Callback callback);
 
     HttpClient client;
 };

@@ -32,12 +32,12 @@ void ScoreUpload::sendMyScore() {
 
     const std::string body =
         Query().check().os().ver().fbook().add("info", entry.info).add("score", entry.score).text();
-    requests().addPostTask(serverUrl(entry.script), body, this, [this](const HttpResponse& response) {
+    requests().addPostTask(serverUrl(entry.script), body, this, [this](const HttpResponsePacket& response) {
         if (isRunning()) onRequestSendScore(response);
     });
 }
 
-void ScoreUpload::onRequestSendScore(const HttpResponse& response) {
+void ScoreUpload::onRequestSendScore(const HttpResponsePacket& response) {
     std::exchange(sendingLayer, nullptr)->removeFromParent();
     const std::string reply = payloadOf(response).value_or("");
     if (reply.size() != 1) return player().loggedIn ? offerRetry() : done();

@@ -29,7 +29,7 @@ public:
 private:
     void onEnter() override { sendMyScore(); }
     void sendMyScore();
-    void onRequestSendScore(const HttpResponse& response);
+    void onRequestSendScore(const HttpResponsePacket& response);
     void offerRetry();
     void clickedButtonAtIndex(ToastBox& box, int index) override;
     void showUpdateBand();

@@ -54,8 +54,8 @@ void showAsAvatar(Sprite& sprite, PictureRef face) {
 }
 
 void requestProfilePicture(Sprite& sprite, std::string_view userId) {
-    const auto onRequestImageCompleted = [target = Weak<Sprite>(&sprite)](const HttpResponse& response) {
-        if (target && response.succeeded) showAsAvatar(*target, decodePicture(response.data, "profile picture"));
+    const auto onRequestImageCompleted = [target = Weak<Sprite>(&sprite)](const HttpResponsePacket& response) {
+        if (target && response.succeed) showAsAvatar(*target, decodePicture(response.responseData, "profile picture"));
     };
     httpClient().send({.url = profilePictureUrl(userId)}, onRequestImageCompleted);
 }
