@@ -25,6 +25,10 @@ void fadeToLoading(LoadingTarget target) {
     SceneController::nextFade(LoadingScene::scene(target));
 }
 
+void fadeBackToWorld() {
+    fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
+}
+
 Ref<Scene> sceneFor(LoadingTarget target) {
     switch (target) {
         case LoadingTarget::Battle: return make<GameScene>();

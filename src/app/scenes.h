@@ -16,6 +16,8 @@ public:
 
 /// Fades to the loading screen, which goes on to `target`.
 void fadeToLoading(LoadingTarget target);
+/// The same, to where the mode was chosen: the map for the campaign, the title for the others.
+void fadeBackToWorld();
 
 /// A main scene itself. Its pictures should be loaded by then.
 [[nodiscard]] Ref<Scene> sceneFor(LoadingTarget target);

@@ -20,12 +20,8 @@ void takeOverFromStandIn(Player& profile) {
 
 /// A bonus stage is not entered through the shop, which would undo the last battle's lucky element.
 void startBonusStage(GameMode mode, LoadingTarget target) {
-    Player& profile = player();
-    for (int element = 0; element < rules::kElementCount; ++element) {
-        profile.setElementUpgrade(element, profile.elementLevels[element]);
-    }
-    profile.setHeroAuraStat();
-    profile.gameMode = mode;
+    player().deriveBattleStats();
+    player().gameMode = mode;
     fadeToLoading(target);
 }
 

@@ -36,6 +36,9 @@ constexpr int kDrops = 2003;
 constexpr int kLabels = 2004;
 }  // namespace depth
 
+/// How far the field moves for each pixel that a finger drags it.
+constexpr float kScrollPace = 1.5f;
+
 /// A coin or a gem that lies on the field.
 class Drop : public Sprite {
 public:

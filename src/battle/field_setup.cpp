@@ -139,9 +139,7 @@ void FieldLayer::buildCastle() {
 
 void FieldLayer::decorateCastle() {
     if (playedStage().isGate()) {
-        ParticleSettings flames = ParticleSettings::load("phoenix.plist");
-        flames.grouped = true;
-        flames.count = 100;
+        const auto flames = ParticleSettings::load("phoenix.plist");
         castleSprite->add(make<ParticleSystem>(flames), {.scale = 1.8f});
         return;
     }

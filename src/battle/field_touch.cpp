@@ -16,8 +16,7 @@ namespace {
 
 constexpr std::string_view kLongPress = "long press";
 constexpr float kLongPressSeconds = 0.2f;  ///< Of real time.
-constexpr float kScrollPace = 1.5f;
-constexpr float kTopBandHeight = 50;  ///< The map may be pulled out from under the controls' top band.
+constexpr float kTopBandHeight = 50;       ///< The map may be pulled out from under the controls' top band.
 constexpr float kScrollingEdge = 100;
 
 constexpr Point kMixPanelPlace{-135, -380};

@@ -27,7 +27,7 @@ void GameOverLayer::touchBegan(const Touch& /*touch*/) {
 
 void GameOverLayer::menuBackCallback() {
     if (player().standInHero) player().dropStandInHero();
-    fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
+    fadeBackToWorld();
 }
 
 }  // namespace game

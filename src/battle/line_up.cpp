@@ -79,7 +79,8 @@ int LineUp::absorb() {
 }
 
 void LineUp::makeXPFont(Point at, int xp) {
-    const float size = 0.5f + 0.02f * static_cast<float>(xp / 50);
+    const int wholeFifties = xp / 50;
+    const float size = 0.5f + 0.02f * wholeFifties;
     const Action rise = sequence(moveBy(1, {0, 40}), fadeOut(0.3f), removeSelf());
     add(berlinBlackLabel(std::to_string(xp)), {.at = at, .anchor = {0.5f, 0}, .scale = size, .z = kEffectZ})->run(rise);
     add(berlinBlackLabel("XP"), {.at = at + Point{0, 6}, .anchor = {0.5f, 1}, .scale = 0.8f * size, .z = kEffectZ})

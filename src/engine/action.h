@@ -75,7 +75,6 @@ Action jumpBy(float seconds, Point offset, float height, int jumps = 1);
 Action bezierTo(float seconds, Point control1, Point control2, Point end);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 /// The shorter way round.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
@@ -99,7 +98,6 @@ Action animate(std::string_view name);
 
 // For progress timers
 
-Action progressTo(float seconds, float percent);
 Action progressFromTo(float seconds, float from, float to);
 
 // Effects that cut the look of a node and its children into a grid laid over the screen. What a tile effect ends on

@@ -121,13 +121,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, [=](Node& node) { return scaling({node.scaleX(), node.scaleY()}, {scaleX, scaleY}); });
 }
 
-Action scaleBy(float seconds, float factor) {
-    return change(seconds, [=](Node& node) {
-        const Point from{node.scaleX(), node.scaleY()};
-        return scaling(from, from * factor);
-    });
-}
-
 Action rotateTo(float seconds, float degrees) {
     return change(seconds, [=](Node& node) {
         return turning(node.rotation(), std::remainder(degrees - node.rotation(), 360.0f));
@@ -180,13 +173,6 @@ Action animate(const Animation& animation) {
 
 Action animate(std::string_view name) {
     return animate(animations().get(name));
-}
-
-Action progressTo(float seconds, float percent) {
-    return change(seconds, [=](Node& node) {
-        const auto* timer = dynamic_cast<ProgressTimer*>(&node);
-        return filling(timer ? timer->percent() : 0, percent);
-    });
 }
 
 Action progressFromTo(float seconds, float from, float to) {

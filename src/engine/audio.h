@@ -29,8 +29,6 @@ public:
     void setMusicVolume(float volume);
     /// Started, and neither paused nor stopped.
     bool isMusicPlaying() const { return !music_.empty() && !paused_; }
-    /// Empty when stopped.
-    const std::string& currentMusic() const { return music_; }
 
     /// Hears of every effect and music that is started.
     std::function<void(std::string_view file)> onStarted;

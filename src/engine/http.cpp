@@ -117,10 +117,6 @@ void HttpClient::removeQueue() {
     stopDeliveringWhenIdle();
 }
 
-std::size_t HttpClient::pendingCount() const {
-    return queue_->callbacks.size();
-}
-
 void HttpClient::httpRequestCallback() {
     std::unique_lock lock(queue_->mutex);
     if (queue_->responses.empty()) return;

@@ -47,8 +47,6 @@ public:
     void send(HttpRequestPacket request, Callback callback);
     /// Drops every request that has not been sent yet; their callbacks never run.
     void removeQueue();
-    /// Requests whose callbacks are still to run.
-    std::size_t pendingCount() const;
 
 private:
     struct Queue;

@@ -24,10 +24,6 @@ void Button::setPressedLook(const Ref<Node>& look) {
     replaceLook(pressed_, look);
 }
 
-void Button::setDisabledLook(const Ref<Node>& look) {
-    replaceLook(disabled_, look);
-}
-
 void Button::replaceLook(Ref<Node>& slot, const Ref<Node>& look) {
     if (slot) slot->removeFromParent();
     slot = look;
@@ -39,15 +35,9 @@ void Button::replaceLook(Ref<Node>& slot, const Ref<Node>& look) {
 void Button::showLook() {
     Node* shown = normal_;
     if (isPressed_ && pressed_) shown = pressed_;
-    if (!enabled_ && disabled_) shown = disabled_;
-    for (Node* look : {normal_.get(), pressed_.get(), disabled_.get()}) {
+    for (Node* look : {normal_.get(), pressed_.get()}) {
         if (look) look->setVisible(look == shown);
     }
-}
-
-void Button::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    showLook();
 }
 
 void Button::setPressed(bool pressed) {
@@ -62,14 +52,14 @@ void Button::fire() {
 
 void Button::setOpacity(int opacity) {
     Node::setOpacity(opacity);
-    for (Node* look : {normal_.get(), pressed_.get(), disabled_.get()}) {
+    for (Node* look : {normal_.get(), pressed_.get()}) {
         if (look) look->setOpacity(opacity);
     }
 }
 
 void Button::setColor(Color color) {
     Node::setColor(color);
-    for (Node* look : {normal_.get(), pressed_.get(), disabled_.get()}) {
+    for (Node* look : {normal_.get(), pressed_.get()}) {
         if (look) look->setColor(color);
     }
 }

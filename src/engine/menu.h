@@ -19,11 +19,10 @@ public:
     Node* pressedLook() const { return pressed_; }
     void setNormalLook(const Ref<Node>& look);
     void setPressedLook(const Ref<Node>& look);
-    void setDisabledLook(const Ref<Node>& look);
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
     void setPressed(bool pressed);
     void fire();
 
@@ -37,7 +36,6 @@ private:
 
     Ref<Node> normal_;
     Ref<Node> pressed_;
-    Ref<Node> disabled_;
     Callback callback_;
     bool enabled_ = true;
     bool isPressed_ = false;

@@ -24,7 +24,6 @@ public:
     void setSheetRect(Rect pixels);
 
     /// Mirrors the picture within its own box; children are not affected.
-    bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
@@ -52,7 +51,7 @@ private:
 /// Shows a share of its picture: a clockwise sweep from twelve o'clock, or a bar.
 class ProgressTimer : public Sprite {
 public:
-    enum class Shape { Radial, FromLeft, FromRight, FromBottom, FromTop };
+    enum class Shape { Radial, FromLeft, FromRight, FromTop };
 
     /// Starts at 0 %.
     ProgressTimer(std::string_view name, Shape shape);

@@ -109,7 +109,7 @@ AuraMix mixAuras(SavedProfile& profile, int first, int second, const Dice& roll)
     inventory.at(second) = kNoAura;
 
     const auto aurasBefore = std::count_if(inventory.begin(), inventory.begin() + first, isAura);
-    std::ranges::stable_partition(inventory, isAura);
+    std::stable_partition(inventory.begin(), inventory.end(), isAura);
     return {succeeded, static_cast<int>(aurasBefore)};
 }
 

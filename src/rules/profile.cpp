@@ -107,6 +107,11 @@ void Profile::setElementUpgrade(int element, int level) {
     for (int plain = 0; plain < kElementCount; ++plain) allElementStats.setLevel(plain, std::max(level, 0));
 }
 
+void Profile::deriveBattleStats() {
+    for (int element = 0; element < kElementCount; ++element) setElementUpgrade(element, elementLevels[element]);
+    setHeroAuraStat();
+}
+
 void Profile::setHeroAuraStat() {
     auraEffects = {};
     elementStats.rollingDamageFactor = kRollingDamageFactor;

@@ -106,6 +106,8 @@ struct Profile : SavedProfile {
     void setHeroStat(int stat, int level);
     void setElementUpgrade(int element, int level);
     void setHeroAuraStat();
+    /// Before a battle: what was bought and equipped takes effect from here on.
+    void deriveBattleStats();
 
     // These stop at 0 and at the largest int; a negative amount spends.
     void addGold(std::int64_t amount) { gold = addCurrency(gold, amount); }

@@ -1,6 +1,7 @@
 #include "rules/stages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace rules {
@@ -23,7 +24,7 @@ int rewardTenths(Stage stage, Stage frontier) {
 int waveCount(Stage stage) {
     if (stage.isGate()) return 10;
     if (stage.isFinal()) return 13;
-    return static_cast<int>(0.5 + (stage.chapter + 5 + stage.index * 0.25) * 0.5);
+    return static_cast<int>(std::lround((stage.chapter + 5 + stage.index * 0.25) * 0.5));
 }
 
 int skipBonusBase(Stage stage, Stage frontier) {

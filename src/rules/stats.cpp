@@ -1,5 +1,7 @@
 #include "rules/stats.h"
 
+#include <cmath>
+
 namespace rules {
 namespace {
 
@@ -62,7 +64,7 @@ float manaPeriodAt(int chargeLevel) {
 float getElementStat(int element, int level) {
     switch (element) {
         case ElementCritical: return (level + 5) * 2;
-        case ElementCombo: return level / 2 + 2;
+        case ElementCombo: return std::trunc(level / 2.0f) + 2;
         case ElementSplash: return 0.3f + 0.05f * level;
         case ElementEntangle: return 1.1f + 0.02f * level;
         case ElementSlow: return 2.0f + 0.25f * level;

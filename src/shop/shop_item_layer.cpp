@@ -16,9 +16,6 @@ constexpr float kCursorScale = 0.84f;
 constexpr Size kEquipmentBand{434, 110};
 constexpr Point kEquipmentBandCorner{4, 303};
 
-// On both looks of the buy button.
-enum Tag { kPriceTag = 3, kCurrencyTag };
-
 Point slotPlace(int index, int firstRowY) {
     return {59 + 108 * (index % kColumns), firstRowY - 110 * (index / kColumns)};
 }
@@ -105,12 +102,10 @@ void ShopItemLayer::addShowcase() {
 
 void ShopItemLayer::addBuyButton() {
     const auto makeLook = [this] {
-        auto look = make<NinePatch>("main_start.png", Size{320, 126}, 20);
         const TextStyle style{.color = Player::getTextColor(0), .outline = 4, .maxWidth = 130};
-        look->add(textLabel(shop.texts["buy"], 56, style), {.at = {160, 82}})->run(rainbow());
-        look->add(make<Sprite>(), {.at = {113, 34}, .scale = 0.8f, .tag = kCurrencyTag});
-        scaleToHeight(*look->add(berlinBlackLabel("0"), {.at = {232, 36}, .anchor = {1, 0.5f}, .tag = kPriceTag}), 40);
-        return look;
+        const auto caption = textLabel(shop.texts["buy"], 56, style);
+        caption->run(rainbow());
+        return buyButtonLook(caption);
     };
     buyMenu = add(make<Menu>());
     buyButton =
@@ -125,8 +120,7 @@ void ShopItemLayer::showSelectedItem() {
 
     buyButton->setVisible(!selectedItem.isEquipment() || rules::hasRoomFor(player(), selectedItem));
     forEachLook(*buyButton, [this](Node& look) {
-        look.child<Label>(kPriceTag)->setText(std::to_string(rules::itemPrice(selectedItem)));
-        look.child<Sprite>(kCurrencyTag)->setPicture(selectedItem.isEquipment() ? "gem.png" : "gold.png");
+        showPrice(look, selectedItem.isEquipment() ? "gem.png" : "gold.png", rules::itemPrice(selectedItem));
     });
 }
 

@@ -24,15 +24,6 @@ int startCost() {
     return rules::cubesChargedAtStart(player().gameMode, player().currentChapter);
 }
 
-/// What was bought and equipped takes effect from here on.
-void deriveBattleStats() {
-    Player& profile = player();
-    for (int element = 0; element < rules::kElementCount; ++element) {
-        profile.setElementUpgrade(element, profile.elementLevels[element]);
-    }
-    profile.setHeroAuraStat();
-}
-
 }  // namespace
 
 void ShopScene::addExits() {
@@ -73,7 +64,7 @@ void ShopScene::menuNextCallback() {
     player().spendCubes(cost);
     refreshCube();
     stopAction(kCountdownAction);
-    deriveBattleStats();
+    player().deriveBattleStats();
     add(berlinBlackLabel(formatted("-%d", cost)), {.at = {860, 540}, .scale = 0.8f, .z = 5})
         ->run(together(jumpBy(1, {}, 50), sequence(fadeOut(0.7f), call(realNextScene))));
 }
@@ -104,7 +95,7 @@ void ShopScene::menuBackCallback() {
 }
 
 void ShopScene::realBackScene() {
-    fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
+    fadeBackToWorld();
 }
 
 }  // namespace game

@@ -140,9 +140,7 @@ void WorldScene::wakeReachedLand() {
         finalChapterPicture->stopAllActions();
         finalChapterPicture->run(forever(sequence(tintTo(1.5f, kRed), tintTo(1.5f, kWhite))));
     } else {
-        ParticleSettings flames = ParticleSettings::load("phoenix.plist");
-        flames.count = 100;
-        flames.grouped = true;
+        const auto flames = ParticleSettings::load("phoenix.plist");
         phoenix = mapLayer->add(make<ParticleSystem>(flames), {.at = kEndlessGate, .scale = 0.3f});
     }
 }

@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr Color kSwitchedOff{166, 166, 166};
-
 void menuConfigSoundCallback() {
     playClick();
     toggleMusicSwitch();
@@ -56,11 +54,6 @@ constexpr Option kOptions[] = {
     {"help.png", menuHelpCallback},
     {"option_8.png", menuConfigPageCallback},
 };
-
-void showSwitch(Button& button, Node& caption, bool isOn) {
-    button.setColor(isOn ? kWhite : kSwitchedOff);
-    caption.setColor(button.color());
-}
 
 }  // namespace
 

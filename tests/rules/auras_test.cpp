@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 
 #include "rules/hero_shop.h"
+#include "tests/rules/dice.h"
 
 namespace rules {
 namespace {
-
-/// Rolls these numbers in turn.
-Dice loaded(std::vector<int> rolls) {
-    return [rolls, next = std::size_t{0}](int /*sides*/) mutable { return rolls.at(next++); };
-}
 
 TEST(HeroShop, TheHeroIdRemembersEveryHeroThatWasBought) {
     const struct {
@@ -48,8 +43,7 @@ TEST(Auras, EachOfferPaysOutAtItsOdds) {
         {GambleKind::FewGems, {{"C", 50}, {"B", 40}, {"A", 10}}},
         {GambleKind::ManyGems, {{"B", 50}, {"A", 40}, {"S", 10}}},
     };
-    std::mt19937 generator;
-    const Dice roll = [&](int sides) { return static_cast<int>(generator() % sides); };
+    const Dice roll = fairDice();
     constexpr int kDraws = 100'000;
     for (const auto& [kind, expected] : cases) {
         Shares shares;

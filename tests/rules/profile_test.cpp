@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "rules/cube_clock.h"
 #include "rules/experience.h"
 #include "rules/text.h"
+#include "tests/rules/dice.h"
 
 namespace rules {
 namespace {
-
-Dice fairDice(unsigned seed) {
-    return [generator = std::mt19937(seed)](int sides) mutable { return static_cast<int>(generator() % sides); };
-}
 
 Profile newProfile(int hero = HeroPandarin) {
     Profile profile;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "rules/campaign_route.h"
+#include "tests/rules/dice.h"
 
 namespace rules {
 namespace {
@@ -31,17 +32,12 @@ std::array<bool, kRegistrableCount> allRegistered() {
     return registered;
 }
 
-/// Rolls these numbers, and fails when asked for more.
-Dice loaded(std::vector<int> rolls) {
-    return [rolls, next = std::size_t{0}](int) mutable { return rolls.at(next++); };
-}
-
 /// The puzzle's mixes by their own arithmetic, without the recipe table. The souls are in rising order.
 std::map<Souls, SoulKind> expectedMixes() {
     std::map<Souls, SoulKind> mixes{
-        {{0, 0}, 3},        {{1, 1}, 5},        {{2, 2}, 7},        {{0, 1}, 4},       {{1, 2}, 6},
-        {{0, 2}, 8},        {{10, 15}, 21},     {{11, 16}, 22},     {{13, 17}, 23},    {{14, 18}, 24},
-        {{9, 19}, 25},      {{13, 20}, 26},     {{27, 29}, 39},     {{28, 30}, 40},    {{31, 32}, 41},
+        {{0, 0}, 3},        {{1, 1}, 5},        {{2, 2}, 7},        {{0, 1}, 4},        {{1, 2}, 6},
+        {{0, 2}, 8},        {{10, 15}, 21},     {{11, 16}, 22},     {{13, 17}, 23},     {{14, 18}, 24},
+        {{9, 19}, 25},      {{13, 20}, 26},     {{27, 29}, 39},     {{28, 30}, 40},     {{31, 32}, 41},
         {{14, 19}, 47},     {{12, 17}, 49},     {{9, 10, 11}, 48},  {{39, 40, 41}, 45}, {{42, 43, 44}, 46},
         {{33, 35, 48}, 42}, {{34, 36, 49}, 43}, {{37, 38, 47}, 44},
     };

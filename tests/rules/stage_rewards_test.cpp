@@ -7,14 +7,10 @@
 #include "rules/missions.h"
 #include "rules/soul_chart.h"
 #include "rules/summons.h"
+#include "tests/rules/dice.h"
 
 namespace rules {
 namespace {
-
-/// Dice that show these faces in turn, and 0 from then on.
-Dice loaded(std::vector<int> faces) {
-    return [faces, next = std::size_t{0}](int) mutable { return next < faces.size() ? faces[next++] : 0; };
-}
 
 Profile profileAt(Stage frontier, Stage current) {
     Profile profile;
@@ -79,7 +75,7 @@ TEST(StageRewards, ExperienceAndDropsShrinkBehindTheFrontier) {
 
 TEST(StageRewards, PresentsHoldTheComingModesItemsAndNeverOverfillACount) {
     Profile profile = profileAt({0, 7});
-    const Presents presents = wrapPresents(profile, loaded({}));
+    const Presents presents = wrapPresents(profile, always(0));
     EXPECT_EQ(presents[4].gold, 100);  // 150, less 50 while the endless gate is closed.
 
     profile.puzzleItems[3] = kMaxItemCount;

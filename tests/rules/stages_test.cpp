@@ -3,24 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
 #include "rules/maps.h"
 #include "rules/waves.h"
+#include "tests/rules/dice.h"
 
 namespace rules {
 namespace {
 
 using testing::ElementsAre;
-
-Dice fairDice() {
-    return [generator = std::mt19937(7)](int sides) mutable { return static_cast<int>(generator() % sides); };
-}
-
-Dice always(int face) {
-    return [face](int sides) { return face % sides; };
-}
 
 /// Every enemy of one wave, in the order they come.
 std::vector<Spawn> spawnsOf(Stage stage, int wave) {

@@ -5,6 +5,9 @@ namespace {
 
 constexpr float kPressedScale = 1.1f;
 constexpr float kCaptionMargin = 10;
+constexpr Color kSwitchedOff{166, 166, 166};
+
+enum BuyButtonTag { kPriceTag = 3, kCurrencyTag };
 
 }  // namespace
 
@@ -14,6 +17,24 @@ Ref<Button> growingButton(const std::function<Ref<Node>()>& makeLook, ButtonHand
     auto button = make<Button>(normal, pressed, Button::Callback(std::move(handler)));
     setPressedScale(*button, kPressedScale);
     return button;
+}
+
+Ref<Node> buyButtonLook(const Ref<Node>& caption) {
+    auto look = make<NinePatch>("main_start.png", Size{320, 126}, 20);
+    look->add(caption, {.at = {160, 82}});
+    look->add(make<Sprite>(), {.at = {113, 34}, .scale = 0.8f, .tag = kCurrencyTag});
+    scaleToHeight(*look->add(berlinBlackLabel("0"), {.at = {232, 36}, .anchor = {1, 0.5f}, .tag = kPriceTag}), 40);
+    return look;
+}
+
+void showPrice(Node& look, std::string_view currencyPicture, int price) {
+    look.child<Label>(kPriceTag)->setText(std::to_string(price));
+    look.child<Sprite>(kCurrencyTag)->setPicture(currencyPicture);
+}
+
+void showSwitch(Button& button, Node& caption, bool isOn) {
+    button.setColor(isOn ? kWhite : kSwitchedOff);
+    caption.setColor(button.color());
 }
 
 void setPressedScale(Button& button, float scale) {

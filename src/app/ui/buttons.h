@@ -29,6 +29,13 @@ struct ButtonHandler : Button::Callback {
 /// A button that looks the same while pressed.
 [[nodiscard]] Ref<Button> stillButton(std::string_view picture, ButtonHandler handler);
 
+/// The look of the large button that spends gold or gems: the caption above what `showPrice` fills in.
+[[nodiscard]] Ref<Node> buyButtonLook(const Ref<Node>& caption);
+void showPrice(Node& look, std::string_view currencyPicture, int price);
+
+/// A switch and its caption are grey while it is off.
+void showSwitch(Button& button, Node& caption, bool isOn);
+
 /// How much a large button grows; the others grow by a tenth.
 constexpr float kGentlePress = 1.05f;
 void setPressedScale(Button& button, float scale);

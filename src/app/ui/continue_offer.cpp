@@ -14,11 +14,8 @@ Ref<Node> question(std::string_view text, float fontSize) {
 }
 
 Ref<Node> gemButtonLook(std::string_view caption) {
-    auto look = make<NinePatch>("main_start.png", Size{320, 126}, 20);
-    look->add(textLabel(caption, 56, {.outline = 4, .maxWidth = 130}), {.at = {look->width() / 2, 82}});
-    look->add(make<Sprite>("gem.png"), {.at = {113, 34}, .scale = 0.8f});
-    auto price = berlinBlackLabel(std::to_string(ContinueOffer::kGemPrice));
-    scaleToHeight(*look->add(price, {.at = {232, 36}, .anchor = {1, 0.5f}}), 40);
+    auto look = buyButtonLook(textLabel(caption, 56, {.outline = 4, .maxWidth = 130}));
+    showPrice(*look, "gem.png", ContinueOffer::kGemPrice);
     return look;
 }
 

@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr Color kSwitchedOff{166, 166, 166};
 /// The window may open over anything, so it comes before the chart's details and the message boxes.
 constexpr int kPausePriority = -150;
 
@@ -52,8 +51,7 @@ void PauseWindow::menuConfigEffectCallback() {
 }
 
 void PauseWindow::Option::show(bool isOn) const {
-    button->setColor(isOn ? kWhite : kSwitchedOff);
-    caption->setColor(isOn ? kWhite : kSwitchedOff);
+    showSwitch(*button, *caption, isOn);
 }
 
 }  // namespace game

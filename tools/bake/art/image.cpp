@@ -5,25 +5,13 @@
 
 #include <memory>
 
+#include "bake/art/cairo_view.h"
+
 namespace bake {
 namespace {
 
 constexpr int kLargestSide = 16384;
 constexpr int kJpegQuality = 90;
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Pen = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-/// Cairo's view of the image's own pixels.
-Surface surfaceOf(const Image& image) {
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
-    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4),
-            cairo_surface_destroy};
-}
-
-Pen penFor(Image& image) {
-    return {cairo_create(surfaceOf(image).get()), cairo_destroy};
-}
 
 bool saveJpeg(const Image& image, const Path& file) {
     std::vector<uint8_t> rgb;

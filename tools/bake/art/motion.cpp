@@ -138,7 +138,8 @@ void strike(const Pose& pose, pugi::xml_node whole) {
     // Later transforms act first. Shifting last keeps a step's direction whatever the group's turn and scale.
     std::vector<std::pair<Change, const Track*>> changes;
     for (const Track& track : pose.motion->tracks) changes.emplace_back(changeAt(track, pose), &track);
-    std::ranges::stable_partition(changes, [](const auto& change) { return change.first.move == "translate"; });
+    std::stable_partition(changes.begin(), changes.end(),
+                          [](const auto& change) { return change.first.move == "translate"; });
 
     bool moved = false;
     for (const auto& [change, track] : changes) {

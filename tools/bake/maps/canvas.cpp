@@ -3,22 +3,10 @@
 #include <numbers>
 
 namespace bake::maps {
-namespace {
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-/// Cairo has no read-only surface; those of stamps are only ever used as sources.
-Surface surfaceOf(const Image& image) {
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
-    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4),
-            cairo_surface_destroy};
-}
-
-}  // namespace
 
 Canvas::Canvas(Image& image)
     : size{static_cast<double>(image.width), static_cast<double>(image.height)},
-      context(cairo_create(surfaceOf(image).get()), cairo_destroy),
+      context(penFor(image)),
       cairo(context.get()) {
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
 }

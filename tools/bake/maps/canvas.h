@@ -1,12 +1,9 @@
 // The few ways of putting paint on an image that maps need.
 #pragma once
 
-#include <cairo.h>
-
 #include <functional>
-#include <memory>
 
-#include "bake/art/image.h"
+#include "bake/art/cairo_view.h"
 #include "bake/maps/map.h"
 
 namespace bake::maps {
@@ -38,7 +35,7 @@ private:
     void fillGradient(Vec centre, Vec radii, Paint paint, double clearAt, double fullAt);
 
     Vec size;
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context;
+    Pen context;
     cairo_t* cairo;
 };
 

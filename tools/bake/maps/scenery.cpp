@@ -74,14 +74,13 @@ private:
     /// The topmost area at the foot decides, and nothing sits on a border or a cliff's face.
     [[nodiscard]] bool isOnItsGround(const Figure& figure, const Scatter& scatter) const {
         const double margin = std::max(figure.radius * (scatter.flat ? 1.2 : 0.9), scatter.on.empty() ? 14.0 : 30.0);
-        for (auto shape = map.shapes.rbegin(); shape != map.shapes.rend(); ++shape) {
-            if (!shape->curve.isArea()) continue;
-            const double distance = shape->curve.distanceTo(figure.foot);
-            if (distance < -margin) return shape->brush == scatter.on;
-            const Vec above = figure.foot - Vec{0, hangOf(map.brushes.at(shape->brush))};
-            if (distance < margin || shape->curve.distanceTo(above) < margin) return false;
-        }
-        return scatter.on.empty();
+        const auto topmost = std::find_if(map.shapes.rbegin(), map.shapes.rend(), [&](const Shape& shape) {
+            if (!shape.curve.isArea()) return false;
+            const Vec above = figure.foot - Vec{0, hangOf(map.brushes.at(shape.brush))};
+            return shape.curve.distanceTo(figure.foot) < margin || shape.curve.distanceTo(above) < margin;
+        });
+        if (topmost == map.shapes.rend()) return scatter.on.empty();
+        return topmost->curve.distanceTo(figure.foot) < -margin && topmost->brush == scatter.on;
     }
 
     [[nodiscard]] bool isOffTheLines(const Figure& figure, const Scatter& scatter) const {

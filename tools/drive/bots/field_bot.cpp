@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kLongPressSeconds = 0.3f;
 constexpr float kPanelSeconds = 0.25f;  ///< The mix panel and the summon panel slide for a little less.
-constexpr float kScrollPace = 1.5f;
 constexpr Rect kComfortable{10, 10, 940, 575};
 /// The farthest that a soul is carried, so that it and its post fit on one screen.
 constexpr Size kCarryReach{1400, 640};
@@ -31,9 +30,13 @@ int countWithin(const std::vector<Point>& points, Point centre, float radius) {
 
 /// Whether the map's scenery would push a soul away from there.
 bool isBlocked(const rules::MapLayout& map, Point place, float radius) {
-    const auto isInside = [=](const rules::Circle& circle) { return distance(toPoint(circle.centre), place) < circle.radius + radius; };
+    const auto isInside = [=](const rules::Circle& circle) {
+        return distance(toPoint(circle.centre), place) < circle.radius + radius;
+    };
     if (std::ranges::any_of(map.circles, isInside)) return true;
-    return map.box && Rect::around(toPoint(map.box->centre), {2 * (map.box->halfWidth + radius), 2 * (map.box->halfHeight + radius)}).contains(place);
+    return map.box && Rect::around(toPoint(map.box->centre),
+                                   {2 * (map.box->halfWidth + radius), 2 * (map.box->halfHeight + radius)})
+                          .contains(place);
 }
 
 std::vector<Button*> shownButtons(Node& root) {
@@ -158,7 +161,8 @@ Point FieldBot::bestPost(const Soul& soul) const {
         const auto isInTheWay = [&](const Soul* other) {
             return other != &soul && distance(other->aimPoint(), place) < other->bodyRadius + soul.bodyRadius;
         };
-        return map.contains(place) && !isBlocked(rules::mapOf(field->playedStage()), place, soul.bodyRadius) && Rect::around(soul.position(), kCarryReach).contains(place) &&
+        return map.contains(place) && !isBlocked(rules::mapOf(field->playedStage()), place, soul.bodyRadius) &&
+               Rect::around(soul.position(), kCarryReach).contains(place) &&
                std::ranges::none_of(field->souls, isInTheWay) && countWithin(points, place, clearance) == 0;
     };
     // Near the hero a soul gains its auras, and stays on the same screen as the others.
