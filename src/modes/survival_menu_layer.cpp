@@ -50,7 +50,8 @@ void SurvivalMenuLayer::addEnemyCounter() {
                    ->add(make<ColorLayer>(kRed, kOpaque, kBar), {.anchor = {0, 0.5f}});
     add(make<Sprite>("left.png"), {.at = {370, 590}, .anchor = {0.5f, 0}, .z = 1});
     add(make<Sprite>("right.png"), {.at = {590, 590}, .anchor = {0.5f, 0}, .z = 1});
-    enemyLabel = add(berlinLabel(""), {.at = {480, 617}, .scale = 0.6f, .z = 1, .color = kBlack});
+    enemyLabel = add(berlinLabel(""), {.at = {480, 617}, .scale = 0.6f, .z = 1});
+    enemyLabel->setOutline({2});  // It stands on white at first, and on red at the end.
     updateEnemy(0);
 }
 
