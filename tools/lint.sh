@@ -11,4 +11,6 @@ build sanitize baking  # Writes the compile commands and the one generated file 
 
 say "Linting"
 (($#)) || set -- $(find src tools bench -name '*.cpp')
-printf '%s\n' "$@" | xargs -P "${JOBS:-$(nproc)}" -n 1 clang-tidy -p build/sanitize --quiet 2> >(grep -v ' generated\.$' >&2)
+# The compile commands are GCC's and name a warning that Clang doesn't have.
+tidy=(clang-tidy -p build/sanitize --quiet --extra-arg=-Wno-unknown-warning-option)
+printf '%s\n' "$@" | xargs -P "${JOBS:-$(nproc)}" -n 1 "${tidy[@]}" 2> >(grep -v ' generated\.$' >&2)
