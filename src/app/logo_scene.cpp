@@ -3,8 +3,8 @@
 #include "app/config.h"
 #include "app/loading_scene.h"
 #include "app/net/async_http_request.h"
+#include "app/net/check_reply.h"
 #include "app/net/query.h"
-#include "app/net/reply.h"
 #include "app/screen.h"
 #include "bridge/activity.h"
 #include "rules/profile_formats.h"
@@ -18,24 +18,6 @@ constexpr int kAgreeButton = 1;
 constexpr std::size_t kMaxVersionBytes = 9;
 /// The server no longer knows the stored log-in.
 constexpr std::string_view kUnknownLoginReply = "9";
-
-/// What the server says at the start.
-struct CheckReply {
-    enum Version { Current = 1, Outdated = 2 };
-
-    int version = 0;
-    std::optional<std::string> name;
-    bool hasWeeklyResults = false;
-    std::string profileText;
-};
-
-CheckReply readCheckReply(Json root) {
-    CheckReply reply{.version = root["res"].number()};
-    if (root.has("name")) reply.name = root["name"].text();
-    if (root.has("isRank")) reply.hasWeeklyResults = root["isRank"].number() != 0;
-    if (root.has("data")) reply.profileText = root["data"].text();
-    return reply;
-}
 
 void applyCheckReply(const CheckReply& reply) {
     Player& profile = player();
@@ -139,7 +121,7 @@ void LogoScene::doneSetFacebook(const std::string& reply) {
         settings().flush();
         return director().end();
     }
-    if (const auto check = readJson(reply, readCheckReply)) applyCheckReply(*check);
+    if (const auto check = readCheckReply(reply)) applyCheckReply(*check);
     nextScene();
 }
 

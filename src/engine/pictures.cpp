@@ -1,5 +1,6 @@
 #include "engine/pictures.h"
 
+#include "engine/decoding.h"
 #include "engine/font.h"
 #include "engine/property_list.h"
 #include "engine/text.h"
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kLargestDownloadSide = 2048;
+
+std::atomic<bool> decodesAhead = true;
 
 PictureRef wholePicture(std::string_view name, std::shared_ptr<Texture> texture) {
     const Size size = texture->size();
@@ -71,6 +74,10 @@ std::vector<PictureRef> frameRange(std::string_view pattern, int first, int last
     return range;
 }
 
+void setDecodesAhead(bool on) {
+    decodesAhead = on;
+}
+
 TextureCache::TextureCache() : loader_(std::make_unique<Worker>()) {}
 
 TextureCache::~TextureCache() = default;
@@ -92,7 +99,7 @@ void TextureCache::loadAsync(std::string_view file, std::function<void()> done) 
     // The loader works in order, so the callbacks can wait here, on the main thread.
     waiting_.push_back(std::move(done));
     loader_->add([this, name = std::string(file), path = assetPath(file)](const std::atomic<bool>&) {
-        postToMainThread([this, name, image = std::make_shared<Image>(decodeFile(path))] {
+        postToMainThread([this, name, image = std::make_shared<Image>(decodesAhead ? decodeFile(path) : Image{})] {
             if (const PictureRef loaded = load(name)) loaded->texture->prefetch(std::move(*image));
             const std::function<void()> callback = std::move(waiting_.front());
             waiting_.erase(waiting_.begin());

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "rules/profile_formats.h"
 #include "rules/soul_chart.h"
 
 namespace rules {
@@ -57,7 +58,7 @@ Route routeAtGate(int reachedGate) {
 void advanceFrontier(Profile& profile) {
     const Stage won = profile.playedStage();
     if (won.isGate()) {
-        profile.reachedStage = ++profile.reachedGate;
+        profile.reachedStage = profile.reachedGate = std::min(profile.reachedGate + 1, kMaxGate);
     } else if (won == profile.frontier()) {
         if (won.isFinal()) profile.reachedGate = 0;
         const Stage next = stageAfter(won);

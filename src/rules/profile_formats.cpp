@@ -24,8 +24,6 @@ struct Field {
 };
 
 constexpr int kHeroGroupCount = 5;
-/// Far beyond any gate that can be played, and low enough for the waves' arithmetic.
-constexpr int kMaxGate = 1'000'000;
 
 constexpr Field kHeroId{Width::Word, kNoHero, kHeroGroupCount * 10 - 1,
                         [](int id) { return heroKindOf(id) < kHeroKindCount; }};

@@ -13,6 +13,8 @@ namespace rules {
 
 constexpr std::size_t kSaveBytes = 528;
 constexpr std::size_t kOlderSaveBytes = 630;
+/// Far beyond any gate that can be played, and low enough for the waves' arithmetic.
+constexpr int kMaxGate = 1'000'000;
 
 [[nodiscard]] std::string encodeSave(const SavedProfile& profile);
 

@@ -41,7 +41,9 @@ void payMission(Profile& profile, Stage stage, std::vector<int>& reached) {
     (stage.isStory() ? profile.stageMissions[stage.chapter][stage.index] : profile.finalStageMission) = MissionNone;
     for (int id = AchieveMissionsFirst; id <= AchieveMissionsLast; ++id) {
         Achievement& achievement = profile.achievements[id];
-        if (!achievement.claimed() && ++achievement.progress >= achievement.goal) reached.push_back(id);
+        if (achievement.claimed()) continue;
+        achievement.progress = addCurrency(achievement.progress, 1);
+        if (achievement.progress >= achievement.goal) reached.push_back(id);
     }
 }
 
@@ -57,7 +59,7 @@ void countAllStars(Profile& profile, std::vector<int>& reached) {
     int perfect = 0;
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
         const Achievement& ofChapter = profile.achievements[AchieveChapterStars + chapter];
-        perfect += ofChapter.claimed() ? kStagesPerChapter : ofChapter.progress;
+        perfect += ofChapter.claimed() ? kStagesPerChapter : std::clamp(ofChapter.progress, 0, kStagesPerChapter);
     }
     all.progress = std::max(all.progress, perfect);
     if (perfect == kChapterCount * kStagesPerChapter && profile.finalStageStars == kMaxStars) {

@@ -1,33 +1,13 @@
 // The week of daily rewards. The panel only shows them: paying is the server's business.
 #include "app/net/query.h"
-#include "app/net/reply.h"
 #include "rules/world_map.h"
+#include "world/world_replies.h"
 #include "world/world_scene.h"
 
 namespace game {
 namespace {
 
 using rules::RewardWeek;
-
-struct Reward {
-    int type = 0;
-    int amount = 0;
-};
-
-struct DailyOffer {
-    /// The player's nth day; 0 when today's reward has been taken.
-    int day = 0;
-    std::array<Reward, RewardWeek::kDays> rewards;
-};
-
-DailyOffer readOffer(Json root) {
-    DailyOffer offer{.day = root["idx"].number()};
-    for (int day = 0; day < RewardWeek::kDays; ++day) {
-        const Json entry = root["list"][day];
-        offer.rewards[day] = {entry[0].number(), entry[1].number()};
-    }
-    return offer;
-}
 
 struct Icon {
     const char* picture;
@@ -43,7 +23,7 @@ Icon iconOf(int type) {
     }
 }
 
-Ref<Node> dayCell(Reward reward, int day, RewardWeek week) {
+Ref<Node> dayCell(DailyReward reward, int day, RewardWeek week) {
     const Color tint = day < week.today ? Color{166, 166, 166} : kWhite;
     const auto [picture, scale] = iconOf(reward.type);
     auto cell = make<NinePatch>("base_4.png", Size{120, 120});
@@ -70,7 +50,7 @@ void WorldScene::requestDailyReward() {
 
 void WorldScene::onRequestDailyRewardCompleted(const HttpResponsePacket& response) {
     if (!response.succeed) return;
-    const std::optional<DailyOffer> offer = readJson(response.responseData, readOffer);
+    const std::optional<DailyOffer> offer = readDailyOffer(response.responseData);
     if (!offer || offer->day <= 0) return;
 
     auto* shade = add(make<TouchBlocker>(150), {.z = kBlockerZ});

@@ -1,18 +1,15 @@
 // The server's announcements: one picture after the other, each of which can be dismissed for good.
 #include "app/net/async_http_request.h"
 #include "app/net/query.h"
-#include "rules/text.h"
-#include "rules/world_map.h"
+#include "world/world_replies.h"
 #include "world/world_scene.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t kMaxListBytes = 1023;
-
-/// A name becomes part of an address and a key of the stored settings, so the server can't be allowed just any.
+/// A name becomes a key of the stored settings, so it must not be one of the game's own.
 bool isWanted(std::string_view name) {
-    return rules::isPlainName(name) && !setting::isOwnKey(name) && !settings().getBool(name);
+    return !setting::isOwnKey(name) && !settings().getBool(name);
 }
 
 Ref<Sprite> popupPicture(const std::string& name) {
@@ -33,11 +30,11 @@ void WorldScene::showPopup() {
 }
 
 void WorldScene::onRequestPopupData(const HttpResponsePacket& response) {
-    if (const auto names = payloadOf(response)) doneShowPopup(names->substr(0, kMaxListBytes));
+    if (const auto names = payloadOf(response)) doneShowPopup(*names);
 }
 
 void WorldScene::doneShowPopup(std::string_view names) {
-    for (const std::string_view name : rules::split(names)) {
+    for (const std::string_view name : readPopupNames(names)) {
         if (isWanted(name)) popupNames.emplace_back(name);
     }
     showNextPopup();

@@ -1,8 +1,8 @@
 // The ways into the ranking pop-up, and the side panel that ranks the endless gate.
 #include "app/net/query.h"
-#include "app/net/reply.h"
 #include "app/ui/rank_widgets.h"
 #include "social/rank_layer.h"
+#include "world/world_replies.h"
 #include "world/world_scene.h"
 
 namespace game {
@@ -11,30 +11,6 @@ namespace {
 constexpr Point kSlidIn{290, 0};
 constexpr Point kSlidOut{690, 0};
 constexpr float kPanelWidth = 300;
-
-struct GateRecord {
-    std::string id;
-    std::string name;
-    std::string nation;
-    int gate = 0;
-};
-
-struct GateRanking {
-    int total = 0;
-    int rank = 0;
-    GateRecord own;
-    std::vector<GateRecord> best;
-};
-
-GateRecord readRecord(Json row) {
-    return {row[0].text(), row[1].text(), row[2].text(), row[3].number()};
-}
-
-GateRanking readRanking(Json root) {
-    GateRanking ranking{root["total"].number(), root["rank"].number(), readRecord(root["mydata"]), {}};
-    for (const Json row : root["result"].items()) ranking.best.push_back(readRecord(row));
-    return ranking;
-}
 
 void addGate(Node& parent, int gate, Point at) {
     parent.add(berlinLabel("Gate-"), {.at = at, .anchor = {0, 0.5}})->setScale(0.56f, 0.64f);
@@ -108,7 +84,7 @@ void WorldScene::showBestScoreWindow() {
 
 void WorldScene::onRequestWorldScoreCompleted(const HttpResponsePacket& response) {
     if (!response.succeed) return;
-    const std::optional<GateRanking> ranking = readJson(response.responseData, readRanking);
+    const std::optional<GateRanking> ranking = readGateRanking(response.responseData);
     if (!ranking || ranking->total <= 0) return;
 
     const int rowCount = static_cast<int>(ranking->best.size());

@@ -5,6 +5,7 @@
 #include "rules/battle_controls.h"
 #include "rules/campaign_route.h"
 #include "rules/missions.h"
+#include "rules/profile_formats.h"
 #include "rules/soul_chart.h"
 #include "rules/summons.h"
 #include "tests/rules/dice.h"
@@ -180,6 +181,17 @@ TEST(SoulChart, TheAttackBonusComesFromTheElementsLevelAndLuck) {
     EXPECT_EQ(treeAttackBonus(profile, kTripleFusion, ElementEntangle), 0);
     EXPECT_EQ(registerPrerequisites(44), (std::vector{37, 38, 47}));
     EXPECT_EQ(registerPrerequisites(35), std::vector{23});
+}
+
+TEST(StageRewards, CountersAtTheirLimitsStillGiveASaveThatLoads) {
+    Profile profile = profileAt({0, 3});
+    for (Achievement& achievement : profile.achievements) achievement.progress = std::numeric_limits<int>::max();
+    (void)settleClear(profile, {.life = kFullLife, .isMissionDone = true});
+    EXPECT_EQ(profile.achievements[AchieveMissionsFirst].progress, std::numeric_limits<int>::max());
+
+    profile = profileAt({kGateChapter, kMaxGate});
+    advanceFrontier(profile);
+    EXPECT_TRUE(decodeSave(encodeSave(profile)));
 }
 
 }  // namespace

@@ -8,10 +8,12 @@ namespace {
 using rules::SoulKind;
 
 /// A guess at the damage that a soul deals to an enemy who walks past it.
-float strengthOf(SoulKind kind) {
+float strengthOf(SoulKind kind, const ArmyOptions& options) {
     if (rules::isProducer(kind)) return 0;
-    const rules::SoulStats stats = rules::battleStats(kind, 0, false);
-    const float crowdBonus = rules::isRolling(stats.attackMode) ? 1.6f : 1;
+    const int element = rules::hasElement(kind) ? rules::elementOf(kind) : rules::ElementZintar;
+    const rules::SoulStats stats =
+        rules::battleStats(kind, options.elementLevels.at(element), element == options.luckyElement);
+    const float crowdBonus = rules::isRolling(stats.attackMode) ? 1.4f : element == rules::ElementSplash ? 1.3f : 1;
     return stats.damage / stats.interval * stats.range * crowdBonus;
 }
 
@@ -59,7 +61,7 @@ private:
         const auto found = std::ranges::find(spare_, kind);
         if (found == spare_.end()) return false;
         spare_.erase(found);
-        strengthUsedUp += strengthOf(kind);
+        strengthUsedUp += strengthOf(kind, options_);
         return true;
     }
 
@@ -70,12 +72,15 @@ private:
 }  // namespace
 
 ArmyPlan planArmy(const ArmyOptions& options) {
+    if (Project producer(options); options.wantsManaProducer && producer.create(rules::kManaProducer))
+        return producer.plan;
+
     ArmyPlan best;
     float bestYield = 0;
     for (SoulKind kind = 0; kind < rules::kSoulKindCount; ++kind) {
         Project project(options);
         if (!project.create(kind) || project.mana > options.budget) continue;
-        const float yield = (strengthOf(kind) - project.strengthUsedUp) / (project.mana + 1);
+        const float yield = (strengthOf(kind, options) - project.strengthUsedUp) / (project.mana + 1);
         if (yield > bestYield) {
             bestYield = yield;
             best = project.plan;

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "rules/profile.h"
 #include "rules/recipes.h"
 
 namespace drive {
@@ -13,6 +14,9 @@ struct ArmyOptions {
     std::map<rules::SoulKind, int> prices;  ///< The kinds that can be summoned now.
     const rules::MixTargets& mixes;
     float budget = 0;  ///< The mana that is there or will be soon.
+    decltype(rules::SavedProfile::elementLevels) elementLevels{};
+    int luckyElement = -1;
+    bool wantsManaProducer = false;
 };
 
 struct ArmyPlan {

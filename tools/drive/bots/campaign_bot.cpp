@@ -16,6 +16,8 @@ namespace {
 /// The bot plans its spending this far ahead for each wave that is left, which is about half of the time it takes.
 constexpr float kHorizonPerWave = 25;
 constexpr float kMixSeconds = 0.6f;
+constexpr int kSoulsBeforeProducer = 2;
+constexpr int kStoreWorthAProducer = 120;
 
 int priceOf(int button) {
     return rules::summonOffer(player(), button)->mana;
@@ -24,14 +26,12 @@ int priceOf(int button) {
 }  // namespace
 
 void CampaignBot::takeTurn() {
-    if (field->isPaused) {
-        // Closes the pause window or the chart, or reads on in a story.
-        if (!driver.tryPress("cancel_s.png") && !driver.tryPress("cancel.png")) driver.tap(kScreenCenter);
-        return;
-    }
+    if (closeWindow()) return;
+    if (field->isPaused) return driver.tap(kScreenCenter);  // Reads on in a story.
     const bool isBossDue = field->playedStage().hasBoss() && field->wave == field->waveCount && field->isSpawning;
     if (!isBossDue) useSkill();
     huntBoss();
+    useItems();
     collectLoot();
     buildArmy();
     postSoul();
@@ -39,7 +39,8 @@ void CampaignBot::takeTurn() {
 
 /// A boss that gets through ends the stage, so it is marked, and whoever may still move waits for it farther on.
 void CampaignBot::huntBoss() {
-    const auto found = std::ranges::find_if(field->enemies, [](const Enemy* enemy) { return enemy->isBoss && enemy->isAlive; });
+    const auto found =
+        std::ranges::find_if(field->enemies, [](const Enemy* enemy) { return enemy->isBoss && enemy->isAlive; });
     roadAhead_.clear();
     if (found == field->enemies.end()) return;
     const Ref<Enemy> boss = *found;
@@ -56,17 +57,45 @@ void CampaignBot::huntBoss() {
     }
 }
 
+void CampaignBot::useItems() {
+    const auto isThreat = [this](const Enemy* enemy) {
+        return enemy->isAlive && enemy->pathIndex * 2 > std::ssize(field->pathOf(*enemy));
+    };
+    const bool isPressed = std::ranges::count_if(field->enemies, isThreat) >= (roadAhead_.empty() ? 4 : 1);
+    const auto useIf = [this](int item, bool isWorthIt) {
+        if (!isWorthIt || !controls->hasItem[item]) return;
+        deselect();
+        (void)driver.tryPress(formatted("item0_%d.png", item));
+    };
+    useIf(rules::ItemFullMana, controls->mana < static_cast<float>(player().maxMana) / 8);
+    useIf(rules::ItemRepair, controls->life <= rules::kFullLife / 2);
+    useIf(rules::ItemFatalMode, isPressed);
+    useIf(rules::ItemFirestorm, isPressed);
+}
+
 std::vector<Point> CampaignBot::roadToGuard() const {
-    return roadAhead_.empty() ? road() : roadAhead_;
+    if (!roadAhead_.empty()) return roadAhead_;
+    // Enemies spend less time on fast ground, so only some of its points count.
+    std::vector<Point> points = road();
+    const rules::MapLayout& map = rules::mapOf(field->playedStage());
+    std::erase_if(points, [&map, index = -1](Point) mutable { return map.speedAt(++index) > 1 && index % 3 == 0; });
+    return points;
 }
 
 void CampaignBot::buildArmy() {
     const std::map<rules::SoulKind, int> buttons = openButtons();
     const float horizon = kHorizonPerWave * static_cast<float>(field->waveCount - field->wave + 1);
     const float income = horizon * 2 / player().manaPeriod;
-    ArmyOptions options{
-        .army = army(), .mixes = field->openSouls, .budget = controls->mana + income};
+    ArmyOptions options{.army = army(),
+                        .mixes = field->openSouls,
+                        .budget = controls->mana + income,
+                        .elementLevels = player().elementLevels,
+                        .luckyElement = controls->bonusElement};
     for (const auto& [kind, button] : buttons) options.prices[kind] = priceOf(button);
+
+    // It fills half of the store at once and again every 40 seconds, but doesn't shoot.
+    const bool hasGuard = std::ssize(options.army) >= kSoulsBeforeProducer || field->wave > 1;
+    options.wantsManaProducer = hasGuard && player().maxMana >= kStoreWorthAProducer && field->wave < field->waveCount;
 
     const ArmyPlan plan = planArmy(options);
     if (!plan.readyMixes.empty()) {

@@ -1,5 +1,5 @@
 // Plays a campaign stage: summons and mixes towards strong souls, posts them at the road, and uses the skill.
-// It spends no items and skips no countdown.
+// It spends its items when it is in trouble, and skips no countdown.
 #pragma once
 
 #include "drive/bots/army_plan.h"
@@ -16,6 +16,7 @@ public:
 private:
     [[nodiscard]] std::vector<game::Point> roadToGuard() const override;
     void huntBoss();
+    void useItems();
     void buildArmy();
     /// The summon buttons that work now, by the kind that they summon.
     [[nodiscard]] std::map<rules::SoulKind, int> openButtons() const;

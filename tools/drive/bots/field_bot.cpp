@@ -80,6 +80,12 @@ std::vector<rules::SoulKind> FieldBot::army() const {
 
 // Moves
 
+bool FieldBot::closeWindow() {
+    if (!field->isPaused && !controls->isPaused && !driver.shows("SoulTreeLayer")) return false;
+    return driver.tryPress("cancel_s.png") || driver.tryPressText(field->texts["confirm"]) ||
+           driver.tryPress("cancel.png");
+}
+
 void FieldBot::collectLoot() {
     Ref<Node> loot = field->drops.empty() ? nullptr : field->drops.front().get();
     for (Soul* soul : field->souls)

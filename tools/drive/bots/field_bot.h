@@ -23,6 +23,8 @@ protected:
     /// The part of it that posted souls should reach.
     [[nodiscard]] virtual std::vector<game::Point> roadToGuard() const { return road(); }
 
+    /// Closes the topmost of the pause window, a soul's details and the chart; false when none is open.
+    bool closeWindow();
     /// Taps one coin, gem or ready producer.
     void collectLoot();
     /// Aims the hero's skill at the thickest crowd, when it is ready and has something worth hitting.

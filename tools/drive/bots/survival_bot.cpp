@@ -9,7 +9,7 @@ using namespace game;
 
 void SurvivalBot::takeTurn() {
     if (driver.shows("IntroPanel")) (void)driver.tryPress("cancel.png");
-    if (driver.shows("ContinueOffer")) return;
+    if (driver.shows("ContinueOffer") || closeWindow()) return;
 
     useSkill();
     collectLoot();

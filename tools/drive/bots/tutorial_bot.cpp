@@ -13,11 +13,7 @@ using namespace game::tutorial;
 
 void TutorialBot::takeTurn() {
     if (!static_cast<TutorialFieldLayer&>(*field).isScripted) return CampaignBot::takeTurn();
-    // The pause window, a soul's details and the chart are closed first.
-    const bool closed = controls->isPaused
-                            ? driver.tryPress("cancel_s.png")
-                            : driver.tryPressText(field->texts["confirm"]) || driver.tryPress("cancel.png");
-    if (!closed) followScript();
+    if (!closeWindow()) followScript();
 }
 
 void TutorialBot::followScript() {
