@@ -119,7 +119,7 @@ bool FieldLayer::walksVertically(const Enemy& enemy) const {
 }
 
 void FieldLayer::reachCastle(Enemy& enemy) {
-    playEffectIfEnabled("snd_damage.mp3");
+    playEffectIfEnabled(castleHitSound());
     if (castleCalm) {
         flashFace(*castleCalm, 0);
         flashFace(*castleHurt, kOpaque);

@@ -230,6 +230,7 @@ protected:
     void sendDownTheRoad(Enemy& enemy);
     virtual void walkEnemy(Enemy& enemy, float dt);
     virtual bool walksVertically(const Enemy& enemy) const;
+    virtual const char* castleHitSound() const { return "snd_damage.mp3"; }
 
     // Steps of a touch that a mode may change (field_touch.cpp, field_skill.cpp, field_loot.cpp)
 

@@ -47,6 +47,7 @@ private:
     static void bringInStandInHero();
     void soulSchedule(float dt) override;
     float spawnInterval() const override { return 1; }
+    const char* castleHitSound() const override { return "snd_damage.wav"; }
     void sendEnemies(rules::EnemyKind kind, int count);
     void spawnScriptedEnemy(float dt);
     void startWaves();
