@@ -4,8 +4,8 @@
 #include "app/net/async_http_request.h"
 #include "app/screen.h"
 #include "battle/menu_layer.h"
-#include "shop/shop_scene.h"
 #include "minigame/mini_game_scene.h"
+#include "shop/shop_scene.h"
 
 namespace game {
 namespace {

@@ -70,7 +70,8 @@ void Enemy::buildBody() {
     shadow->setScale(body->height() * 0.8f / kShadowWidth);
 
     const Point overHead{-halfWidth, 2 * halfHeight - halfWidth};
-    hpBarBack = add(make<Sprite>("red_bar.png"), {.at = overHead, .anchor = {0, 0.5f}, .z = 3, .color = kBlack, .visible = false});
+    hpBarBack = add(make<Sprite>("red_bar.png"),
+                    {.at = overHead, .anchor = {0, 0.5f}, .z = 3, .color = kBlack, .visible = false});
     hpBarBack->setScaleX(halfWidth / kHPBarHalfWidth);
     hpBar = add(make<Sprite>("red_bar.png"), {.at = overHead, .anchor = {0, 0.5f}, .z = 4, .visible = false});
     updateHP();
@@ -82,7 +83,9 @@ void Enemy::startWalking() {
     body->run(animate(walk));
 }
 
-void Enemy::setHitPoints(float points) { maxHP = hp = points; }
+void Enemy::setHitPoints(float points) {
+    maxHP = hp = points;
+}
 
 bool Enemy::isWithin(Point center, float radius) const {
     return isAlive && distance(getRealPosition(), center) < radius + hitRadius;
@@ -93,7 +96,9 @@ void Enemy::moveWithShadow(Point point) {
     shadow->setPosition(point - Point{0, shadowOffset});
 }
 
-void Enemy::setMirrored(bool mirrored) { body->setScaleX(mirrored ? -body->scaleY() : body->scaleY()); }
+void Enemy::setMirrored(bool mirrored) {
+    body->setScaleX(mirrored ? -body->scaleY() : body->scaleY());
+}
 
 void Enemy::hit(float damage, HitKind hitKind) {
     if (!isAlive) return;
@@ -121,7 +126,9 @@ void Enemy::hit(float damage, HitKind hitKind) {
     }
 }
 
-bool Enemy::dodgesHit() const { return (isVanished || rules::dodges(kind)) && randomBelow(20) == 0; }
+bool Enemy::dodgesHit() const {
+    return (isVanished || rules::dodges(kind)) && randomBelow(20) == 0;
+}
 
 void Enemy::showHit(float damage, HitKind hitKind) {
     switch (hitKind) {
@@ -137,7 +144,9 @@ void Enemy::showHit(float damage, HitKind hitKind) {
             if (randomBelow(hitKind == HitKind::StunOneInFive ? 5 : 4) == 0) stun();
             flashSpark(*this, 1.2f);
             break;
-        case HitKind::Chain: flashEffect(*this, *fieldLayer->effectBatches[rules::kChainEffectSlot], "40_effect", 1.6f); break;
+        case HitKind::Chain:
+            flashEffect(*this, *fieldLayer->effectBatches[rules::kChainEffectSlot], "40_effect", 1.6f);
+            break;
         case HitKind::HeroStone:
             fieldLayer->add(make<Sprite>(), {.at = getRealPosition(), .z = depth::kEffects})
                 ->run(sequence(animate("hero2_1_2"), removeSelf()));
@@ -160,6 +169,8 @@ void Enemy::showHPBar() {
     hpBar->setVisible(true);
 }
 
-void Enemy::updateHP() { hpBar->setScaleX(hp > 0 ? hp / maxHP * halfWidth / kHPBarHalfWidth : 0); }
+void Enemy::updateHP() {
+    hpBar->setScaleX(hp > 0 ? hp / maxHP * halfWidth / kHPBarHalfWidth : 0);
+}
 
 }  // namespace game

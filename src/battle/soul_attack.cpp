@@ -86,7 +86,8 @@ void Soul::fireExtraVines(const Shot& shot) {
 }
 
 void Soul::fire(const Shot& shot, Enemy& target, bool strong) {
-    Bullet::fire(*fieldLayer, {attackMode, kind, shot.origin, &target, rules::rollDamage(shot.damage, randomNumber()), strong});
+    Bullet::fire(*fieldLayer,
+                 {attackMode, kind, shot.origin, &target, rules::rollDamage(shot.damage, randomNumber()), strong});
 }
 
 void Soul::fireHeavy(const Shot& shot, Enemy& target, double factor) {

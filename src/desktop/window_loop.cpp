@@ -56,7 +56,8 @@ private:
             case SDL_FINGERMOTION: return finger(TouchPhase::Moved, event.tfinger);
             case SDL_FINGERUP: return finger(TouchPhase::Ended, event.tfinger);
             case SDL_KEYDOWN: return key(event.key);
-            case SDL_WINDOWEVENT: return setMinimised((SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_MINIMIZED) != 0);
+            case SDL_WINDOWEVENT:
+                return setMinimised((SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_MINIMIZED) != 0);
             default: return;
         }
     }
@@ -78,7 +79,8 @@ private:
     }
 
     static void key(const SDL_KeyboardEvent& event) {
-        if (!event.repeat && (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK)) director().backKey();
+        if (!event.repeat && (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK))
+            director().backKey();
     }
 
     void setMinimised(bool minimised) {

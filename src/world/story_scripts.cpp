@@ -41,9 +41,10 @@ StoryCue firstMix(const char* picture) {
 
 StoryScript ScenarioScene::scriptOf(ScenarioIndex scenario) {
     static constexpr StoryScript (*kControllers[kStoryCount])() = {
-        scene1Controller,  scene2Controller,  scene3Controller,  scene4Controller,  scene5Controller,  scene6Controller,
-        scene7Controller,  scene8Controller,  scene9Controller,  scene10Controller, scene11Controller, scene12Controller,
-        scene13Controller, scene14Controller, scene15Controller, scene16Controller, scene12_1Controller,
+        scene1Controller,  scene2Controller,    scene3Controller,  scene4Controller,  scene5Controller,
+        scene6Controller,  scene7Controller,    scene8Controller,  scene9Controller,  scene10Controller,
+        scene11Controller, scene12Controller,   scene13Controller, scene14Controller, scene15Controller,
+        scene16Controller, scene12_1Controller,
     };
     return kControllers[scenario]();
 }

@@ -122,7 +122,8 @@ StoryStep redFlash(int times) {
 
 StoryStep redPulse() {
     return change(Actor::Background, [](Node& background) {
-        background.add(make<ColorLayer>(kRed, 0), {.tag = kInsetTag})->run(forever(sequence(fadeTo(0.7f, 150), fadeTo(1, 0))));
+        background.add(make<ColorLayer>(kRed, 0), {.tag = kInsetTag})
+            ->run(forever(sequence(fadeTo(0.7f, 150), fadeTo(1, 0))));
     });
 }
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "tests/support/scripted_server.h"
 #include "tests/support/game_test.h"
+#include "tests/support/scripted_server.h"
 
 namespace game {
 

@@ -11,9 +11,12 @@ namespace {
 
 TEST(Reply, APayloadNeedsBothTags) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"<html><body>\n1</body></html>", "1"}, {"<body>\n[1,2]</body></body>", "[1,2]"},
-        {"<body></body>", ""},                  {"<body>\n1", std::nullopt},
-        {"123456 1</body>", std::nullopt},      {"</body><body>\n1", std::nullopt},
+        {"<html><body>\n1</body></html>", "1"},
+        {"<body>\n[1,2]</body></body>", "[1,2]"},
+        {"<body></body>", ""},
+        {"<body>\n1", std::nullopt},
+        {"123456 1</body>", std::nullopt},
+        {"</body><body>\n1", std::nullopt},
     };
     for (const auto& [reply, payload] : cases) EXPECT_EQ(unwrapReply(reply), payload) << reply;
 }

@@ -18,7 +18,8 @@ protected:
 TEST_F(SoulFigureTest, EveryKindPlaysOnAfterItsSheetIsUnloaded) {
     const auto stage = openStage();
     for (rules::SoulKind kind = 0; kind < rules::kSoulKindCount; ++kind) {
-        auto* figure = stage->add(make<SoulFigure>(kind), {.at = {40 + kind % 12 * 80, 580 - kind / 12 * 104}, .scale = 0.55f});
+        auto* figure =
+            stage->add(make<SoulFigure>(kind), {.at = {40 + kind % 12 * 80, 580 - kind / 12 * 104}, .scale = 0.55f});
         figure->dress();
         figure->idle({.hopsIfSmall = true});
         unloadSoulSheet(kind);

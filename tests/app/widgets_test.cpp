@@ -86,8 +86,9 @@ TEST_F(WidgetTest, ANoticeThatIsTakenAwayEarlyHoldsNothingBack) {
 }
 
 TEST_F(WidgetTest, APressedButtonGrowsAroundItsCentre) {
-    Button* button = stage.add(make<Menu>())->add(
-        captionButton("hero_button.png", "A caption much too long", 33, {}, [] {}), {.at = {300, 200}});
+    Button* button =
+        stage.add(make<Menu>())
+            ->add(captionButton("hero_button.png", "A caption much too long", 33, {}, [] {}), {.at = {300, 200}});
     game.down({300, 200});
     const Node& look = *button->pressedLook();
     EXPECT_TRUE(look.isShown());

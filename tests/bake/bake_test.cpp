@@ -30,7 +30,8 @@ protected:
         std::string pattern = fs::temp_directory_path() / "bake-XXXXXX";
         root = mkdtemp(pattern.data());
         write("art/shared/palette.css", kPalette);
-        write("art/box.svg", R"(<svg viewBox="0 0 40 40"><rect id="body" x="10" y="20" width="10" height="10"/></svg>)");
+        write("art/box.svg",
+              R"(<svg viewBox="0 0 40 40"><rect id="body" x="10" y="20" width="10" height="10"/></svg>)");
     }
     ~BakeTest() override { fs::remove_all(root); }
 
@@ -96,8 +97,9 @@ TEST_F(BakeTest, ARecolouredPartIsShadedInItsNewHueAndLitFromTheTopLeftEvenWhenM
 }
 
 TEST_F(BakeTest, ManifestsShareASheetOfPosedTrimmedAndPinnedFrames) {
-    write("art/a.art", "motion rise once\n body translate 0,0 0,-20 linear\n"
-                       "sheet s\n up%02d.png box.svg frames=2..6/2 play=rise");
+    write("art/a.art",
+          "motion rise once\n body translate 0,0 0,-20 linear\n"
+          "sheet s\n up%02d.png box.svg frames=2..6/2 play=rise");
     write("art/more/b.art", "sheet s\n bar.png ../box.svg pin=7,90");
     ASSERT_THAT(bake().faults, IsEmpty());
 
@@ -154,7 +156,8 @@ TEST_F(BakeTest, TwoBakersOnOneCacheDoEachJobOnce) {
 
 TEST_F(BakeTest, TextsComeOutInEachFormAndStoriesWithTheirTable) {
     write("a.texts", "dictionary d\nhi\n e: a <b>\\nc\n k: 안녕\n *: x\npositional p\n3\n *: third");
-    write("b.texts", "dictionary d\ngap\n *: \\s\nlet owl 9\nstory s\n0 owl 1,2,3 4,5,6\n *: A\n1 -1 7,8,owl 1,1,1\n *: B");
+    write("b.texts",
+          "dictionary d\ngap\n *: \\s\nlet owl 9\nstory s\n0 owl 1,2,3 4,5,6\n *: A\n1 -1 7,8,owl 1,1,1\n *: B");
     ASSERT_THAT(bake().faults, IsEmpty());
     EXPECT_THAT(textsIn("d_e.xml"), ElementsAre("hi", "a <b>\nc", "gap", " "));
     EXPECT_THAT(textsIn("d_k.xml"), ElementsAre("hi", "안녕", "gap", " "));

@@ -186,8 +186,8 @@ TEST_F(SoulTest, HitsCountTowardsTheirOwnMission) {
         float hitPoints;
         int count;
     } cases[] = {
-        {rules::MissionCriticalHits, 3, kTough, 2}, {rules::MissionCriticalHits, 0, kTough, 0},
-        {rules::MissionComboHits, 28, kTough, 4},   {rules::MissionSplashHits, 5, kTough, 4},
+        {rules::MissionCriticalHits, 3, kTough, 2},   {rules::MissionCriticalHits, 0, kTough, 0},
+        {rules::MissionComboHits, 28, kTough, 4},     {rules::MissionSplashHits, 5, kTough, 4},
         {rules::MissionEntangledHits, 18, kTough, 1}, {rules::MissionSlowedHits, 7, kTough, 1},
         {rules::MissionPoisonings, 8, 240, 1},
     };

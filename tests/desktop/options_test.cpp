@@ -32,7 +32,8 @@ TEST(Options, TheCommandLineHoldsOverTheEnvironment) {
 }
 
 TEST(Options, BadValuesAreRefused) {
-    for (const char* line : {"--lang fr", "--server http://host", "--account 7", "--account 7:a|b", "--ca-file /no/ne"}) {
+    for (const char* line :
+         {"--lang fr", "--server http://host", "--account 7", "--account 7:a|b", "--ca-file /no/ne"}) {
         EXPECT_THROW(parsed(line), CLI::ParseError) << line;
     }
 }

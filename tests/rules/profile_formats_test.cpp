@@ -46,13 +46,28 @@ std::string bytesWith(std::size_t size, std::initializer_list<std::pair<int, std
     return bytes;
 }
 
-const std::string kMarkedBytes = bytesWith(
-    528, {{3, "\x29"},   {7, "\x0c"},   {10, "\x01\x02"}, {14, "\x1c\x84"}, {16, "\x00\x01\x11\x70"s},
-          {23, "\x05"},  {27, "\x0d"},  {31, "\x06"},     {32, "\xff\xff\xff\xff"},
-          {39, "\x64"},  {180, "\xff\xff\xff\xff"},       {206, "\xff"},    {304, "\x02"},
-          {424, "\x2c\x22\x30\xff"},    {433, "\xff"},    {440, "\x28"},    {443, "\x14"},
-          {447, "\xff\xc8"},            {460, "\x07"},    {471, "\xff"},    {491, "\x08"},
-          {527, "\x01"}});
+const std::string kMarkedBytes = bytesWith(528, {{3, "\x29"},
+                                                 {7, "\x0c"},
+                                                 {10, "\x01\x02"},
+                                                 {14, "\x1c\x84"},
+                                                 {16, "\x00\x01\x11\x70"s},
+                                                 {23, "\x05"},
+                                                 {27, "\x0d"},
+                                                 {31, "\x06"},
+                                                 {32, "\xff\xff\xff\xff"},
+                                                 {39, "\x64"},
+                                                 {180, "\xff\xff\xff\xff"},
+                                                 {206, "\xff"},
+                                                 {304, "\x02"},
+                                                 {424, "\x2c\x22\x30\xff"},
+                                                 {433, "\xff"},
+                                                 {440, "\x28"},
+                                                 {443, "\x14"},
+                                                 {447, "\xff\xc8"},
+                                                 {460, "\x07"},
+                                                 {471, "\xff"},
+                                                 {491, "\x08"},
+                                                 {527, "\x01"}});
 
 using Tokens = std::vector<std::pair<int, std::string>>;
 
@@ -65,10 +80,10 @@ std::string textWith(int count, const Tokens& patches) {
 }
 
 const Tokens kMarkedTokens = {
-    {0, "v1.0.0"}, {1, "41"},   {2, "12"},   {3, "258"},  {4, "7300"}, {5, "70000"}, {6, "5"},
-    {7, "13"},     {8, "6"},    {9, "-1"},   {10, "100"}, {46, "-1"},  {69, "-1"},   {167, "2"},
-    {287, "44"},   {288, "34"}, {289, "48"}, {290, "-1"}, {296, "-1"}, {303, "40"},  {306, "20"},
-    {310, "-1"},   {311, "200"}, {323, "7"}, {334, "255"}, {354, "8"}, {390, "1"},
+    {0, "v1.0.0"}, {1, "41"},    {2, "12"},   {3, "258"},   {4, "7300"}, {5, "70000"}, {6, "5"},
+    {7, "13"},     {8, "6"},     {9, "-1"},   {10, "100"},  {46, "-1"},  {69, "-1"},   {167, "2"},
+    {287, "44"},   {288, "34"},  {289, "48"}, {290, "-1"},  {296, "-1"}, {303, "40"},  {306, "20"},
+    {310, "-1"},   {311, "200"}, {323, "7"},  {334, "255"}, {354, "8"},  {390, "1"},
 };
 
 TEST(SaveFile, EveryFieldHasItsPlace) {
@@ -80,10 +95,18 @@ TEST(SaveFile, AShortFileOrAValueOutsideItsTableIsRefused) {
     for (const std::size_t size : {0, 3, 184, 527}) EXPECT_FALSE(decodeSave(kMarkedBytes.substr(0, size))) << size;
 
     const std::tuple<const char*, int, char> damages[] = {
-        {"a fourth hero", 3, 3},      {"a sixth hero group", 3, 50}, {"hero level", 7, 99},
-        {"negative level", 4, -1},    {"gate", 35, -2},              {"stars", 184, 4},
-        {"mission", 305, 45},         {"seventh aura grade", 426, 7}, {"eighth aura type", 472, 50},
-        {"spawn level", 428, 4},      {"element level", 434, 41},    {"hero stat", 441, 21},
+        {"a fourth hero", 3, 3},
+        {"a sixth hero group", 3, 50},
+        {"hero level", 7, 99},
+        {"negative level", 4, -1},
+        {"gate", 35, -2},
+        {"stars", 184, 4},
+        {"mission", 305, 45},
+        {"seventh aura grade", 426, 7},
+        {"eighth aura type", 472, 50},
+        {"spawn level", 428, 4},
+        {"element level", 434, 41},
+        {"hero stat", 441, 21},
     };
     for (const auto& [what, offset, value] : damages) {
         std::string bytes = kMarkedBytes;

@@ -26,7 +26,10 @@ void Plan::add(Job job) {
 }
 
 void Plan::addFile(const Place& source, const std::string& name, const std::string& bytes) {
-    add({source, {name}, [bytes] { return bytes; }, [name, bytes](const Path& folder) { writeFile(folder / name, bytes); }});
+    add({source,
+         {name},
+         [bytes] { return bytes; },
+         [name, bytes](const Path& folder) { writeFile(folder / name, bytes); }});
 }
 
 void Plan::attempt(const Place& place, const std::function<void()>& work) {

@@ -9,8 +9,13 @@ struct Step {
 };
 
 const Step kSteps[] = {
-    {planArt, {"./art", "./text"}}, {planMaps, {"./art", "./maps"}}, {planTypefaces, {"./text"}}, {planTexts, {"./text"}},
-    {planParticles, {}},  {planMusic, {"./sound"}},        {planEffects, {"./sound"}},
+    {planArt, {"./art", "./text"}},
+    {planMaps, {"./art", "./maps"}},
+    {planTypefaces, {"./text"}},
+    {planTexts, {"./text"}},
+    {planParticles, {}},
+    {planMusic, {"./sound"}},
+    {planEffects, {"./sound"}},
 };
 
 const std::map<std::string, std::string> kFingerprints = {

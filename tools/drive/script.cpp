@@ -123,7 +123,8 @@ Outcome runScript(Driver& driver, std::istream& script, std::ostream& out) {
     std::string line;
     for (int number = 1; outcome == Outcome::Done && std::getline(script, line); ++number) {
         outcome = runLine(driver, line, out);
-        if (outcome != Outcome::Done) logLine(formatted("line %d: \"%s\" %s", number, line, kComplaints[static_cast<int>(outcome)]));
+        if (outcome != Outcome::Done)
+            logLine(formatted("line %d: \"%s\" %s", number, line, kComplaints[static_cast<int>(outcome)]));
     }
     for (const std::string& missing : driver.missing()) logLine("missing " + missing);
     return outcome == Outcome::Done && !driver.missing().empty() ? Outcome::Failed : outcome;

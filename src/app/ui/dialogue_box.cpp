@@ -31,7 +31,8 @@ Column columnFor(const rules::StoryLine& line) {
 }  // namespace
 
 std::vector<rules::StoryLine> readStoryLines(std::string_view file) {
-    return rules::parseStoryLines(readAsset(formatted("%s.dat", file)), TextList(file).all(), TextList("strings_name").all());
+    return rules::parseStoryLines(readAsset(formatted("%s.dat", file)), TextList(file).all(),
+                                  TextList("strings_name").all());
 }
 
 DialogueBox::DialogueBox(float fontSize)

@@ -24,10 +24,12 @@ void Typewriter::type(std::string line, std::function<void()> onTyped) {
 }
 
 void Typewriter::nextWord() {
-    for (int i = 0; i < kCharactersPerStep && typedBytes < currentLine.size(); ++i) nextCharacter(currentLine, typedBytes);
+    for (int i = 0; i < kCharactersPerStep && typedBytes < currentLine.size(); ++i)
+        nextCharacter(currentLine, typedBytes);
     setText(std::string_view(currentLine).substr(0, typedBytes));
     if (typedBytes < currentLine.size()) {
-        after(kStepSeconds, [this] { nextWord(); }, kTypingAction);
+        after(
+            kStepSeconds, [this] { nextWord(); }, kTypingAction);
     } else {
         // Taken out first, since it may start the next line.
         std::exchange(endText, nullptr)();

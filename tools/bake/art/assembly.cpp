@@ -165,8 +165,8 @@ std::string Assembly::withLocalLinks(std::string text, const Scope& scope) {
 /// A definition is copied once for each set of variables, since its colours may depend on them.
 std::string Assembly::define(std::string_view reference, const Scope& scope) {
     const Part part = library.find(reference, *scope.file);
-    const auto [known, isNew] = definedIds.emplace(std::pair(part.element, scope.variables),
-                                                   fmt::format("definition-{}", definedIds.size()));
+    const auto [known, isNew] =
+        definedIds.emplace(std::pair(part.element, scope.variables), fmt::format("definition-{}", definedIds.size()));
     if (isNew) {
         const pugi::xml_node definition = copy(part.element, definitions, entering(*part.file, scope));
         set(definition, "id", known->second);
@@ -228,8 +228,8 @@ void Assembly::expandUse(pugi::xml_node use, const Scope& scope) {
     if (reference.empty()) throw Fault("a <use> in {} has no href", scope.file->path.string());
     const Part part = library.find(reference, *scope.file);
     if (use.attribute("x") || use.attribute("y")) {
-        appendTransform(use, fmt::format("translate({:g} {:g})", use.attribute("x").as_double(),
-                                         use.attribute("y").as_double()));
+        appendTransform(
+            use, fmt::format("translate({:g} {:g})", use.attribute("x").as_double(), use.attribute("y").as_double()));
     }
     pugi::xml_node content = copy(part.element, use, entering(*part.file, scope));
     if (is(content, "svg symbol")) {

@@ -20,15 +20,16 @@ void Drawing::assemble(Part part, const Look& look) {
     const pugi::xml_node frame = hasOwnCanvas ? part.element : part.file->document.document_element();
     canvas = viewBoxOf(frame);
     if (canvas.width <= 0 || canvas.height <= 0) throw Fault("{} has no viewBox", part.file->path.string());
-    const auto [width, height] = look.size.value_or(
-        std::pair(frame.attribute("width").as_double(canvas.width), frame.attribute("height").as_double(canvas.height)));
+    const auto [width, height] = look.size.value_or(std::pair(frame.attribute("width").as_double(canvas.width),
+                                                              frame.attribute("height").as_double(canvas.height)));
 
     pugi::xml_node root = document.append_child("svg");
     set(root, "xmlns", "http://www.w3.org/2000/svg");
     set(root, "viewBox", fmt::format("{:g} {:g} {:g} {:g}", canvas.x, canvas.y, canvas.width, canvas.height));
     root.append_attribute("width") = std::lround(width * look.scale);
     root.append_attribute("height") = std::lround(height * look.scale);
-    set(root, "preserveAspectRatio", look.stretch ? "none" : frame.attribute("preserveAspectRatio").as_string("xMidYMid"));
+    set(root, "preserveAspectRatio",
+        look.stretch ? "none" : frame.attribute("preserveAspectRatio").as_string("xMidYMid"));
 
     Assembly assembly(library, root.append_child("defs"));
     const pugi::xml_node whole = root.append_child("g");

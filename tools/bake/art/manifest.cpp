@@ -165,11 +165,14 @@ private:
     [[nodiscard]] const Motion& findMotion(const std::string& name, const Path& manifest) const {
         const auto namesakes = manifests.motions.find(name);
         if (namesakes == manifests.motions.end()) throw Fault("there is no motion '{}'", name);
-        return std::ranges::max_element(namesakes->second, {}, [&](const auto& candidate) {
-                   const Path& file = candidate.first;
-                   const auto common = std::distance(file.begin(), std::ranges::mismatch(file, manifest).in1);
-                   return std::pair(common, file.parent_path().filename() == "shared");
-               })->second;
+        return std::ranges::max_element(namesakes->second, {},
+                                        [&](const auto& candidate) {
+                                            const Path& file = candidate.first;
+                                            const auto common =
+                                                std::distance(file.begin(), std::ranges::mismatch(file, manifest).in1);
+                                            return std::pair(common, file.parent_path().filename() == "shared");
+                                        })
+            ->second;
     }
 
     Plan& plan;

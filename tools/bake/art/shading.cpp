@@ -122,7 +122,8 @@ private:
 
     /// Gradients and other paints that have no tones get a translucent veil instead.
     void paint(Node shape, const std::string& fill, Tone tone) const {
-        if (isHexColour(fill)) return set(shape, "fill", tone == Tone::Light ? palette.lighter(fill) : palette.darker(fill));
+        if (isHexColour(fill))
+            return set(shape, "fill", tone == Tone::Light ? palette.lighter(fill) : palette.darker(fill));
         set(shape, "fill", palette.colours.at(tone == Tone::Light ? "white" : "night-shade"));
         set(shape, "fill-opacity", tone == Tone::Light ? "0.4" : "0.25");
     }

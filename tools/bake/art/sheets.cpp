@@ -88,7 +88,10 @@ void planPicture(Plan& plan, const Studio& studio, Frame frame) {
     frame.samePicture = false;  // Each is a job of its own, and needs the drawing in its key.
     plan.add({.source = frame.place,
               .outputs = {frame.name},
-              .key = [studio, frame] { return studio.keyOf({&frame, 1}); },
+              .key =
+                  [studio, frame] {
+                      return studio.keyOf({&frame, 1});
+                  },
               .make = [studio, frame](const Path& folder) { studio.render(frame).save(folder / frame.name); }});
 }
 

@@ -134,7 +134,8 @@ private:
         const Words words = line.words();
         if (words[0] == "let" && words.size() == 3) {
             const int value = toInteger(words[2]);
-            if (numbers.emplace(words[1], value).first->second != value) throw Fault("'{}' has another value", words[1]);
+            if (numbers.emplace(words[1], value).first->second != value)
+                throw Fault("'{}' has another value", words[1]);
         } else if (words.size() == 2 && isAmong(words[0], "dictionary list positional story")) {
             open = &books.emplace(words[1], Book{line.place, words[0]}).first->second;
             if (open->form != words[0]) throw Fault("{} is a {} in {}", words[1], open->form, open->place.text());
