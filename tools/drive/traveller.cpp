@@ -95,8 +95,21 @@ bool Traveller::clearTheWay(Screen here) {
     if (answerBox()) return true;
     if (here == Screen::Title || here == Screen::Map) return pressCaption("strings_world", "confirm");
     if (here != Screen::Shop) return false;
-    if (!showsHelpPage(driver)) return driver.tryPress("cancel.png") || driver.tryPress("cancel_s.png");
+    if (!showsHelpPage(driver)) return closeShopWindow();
     driver.tap(kScreenCenter);
+    return true;
+}
+
+/// A soul's details have a worded button; every other window has a large or a small cross.
+bool Traveller::closeShopWindow() {
+    if (driver.shows("SoulTreeLayer") &&
+        (pressCaption("strings_tree", "cancel") || pressCaption("strings_game", "confirm")))
+        return true;
+    const std::vector<Sighting> pictures = driver.view().pictures;
+    const auto isCross = [](const Sighting& it) { return it.name == "cancel.png" || it.name == "cancel_s.png"; };
+    const auto topmost = std::find_if(pictures.rbegin(), pictures.rend(), isCross);
+    if (topmost == pictures.rend()) return false;
+    driver.tap(topmost->at);
     return true;
 }
 

@@ -35,6 +35,7 @@ private:
     /// Closes the topmost box, help page or window that stands in the way; false when there is none.
     bool clearTheWay(Screen here);
     bool answerBox();
+    bool closeShopWindow();
     [[nodiscard]] bool isWrongWay(Screen here, Screen goal) const;
     void turnBack(Screen here);
     void moveOn(Screen here);
