@@ -104,4 +104,9 @@ Point Display::toDesign(Point share) const {
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The leak checker misjudges the size of a loaded driver's thread-local storage now and then, and crashes scanning it.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
