@@ -32,8 +32,9 @@ std::optional<SummonOffer> summonOffer(const Profile& profile, int button) {
 SoulKind startItemSoul(const SummonLines& lineStages, const Dice& roll) {
     int line = roll(kSummonLineCount);
     const bool isLucky = roll(4) == 3;
-    // Only odd lines are ever closed, and the line before one shares its wisp.
-    if (lineStages[line] == kLineClosed) line -= line % 2;
+    // Only odd lines are ever closed. Luck borrows the line before, which shares the closed line's wisp; without
+    // luck that wisp is what comes.
+    if (isLucky && lineStages[line] == kLineClosed) line -= line % 2;
     const SoulKind kind = summonedKind(line, std::max(lineStages[line], 0) + (isLucky ? 1 : 0));
     return kind >= elementSoul(0, 2) ? kind - kSoulsPerTier : kind;
 }

@@ -140,6 +140,11 @@ TEST(Summons, TheStartItemBringsALinesSoulOrWithLuckATierMore) {
         int line, luck, kind;
     } cases[] = {{1, 0, 0}, {1, 3, 3}, {3, 0, 6}, {3, 3, 12}, {2, 3, 11}, {4, 0, 13}, {4, 3, 19}};
     for (const auto& [line, luck, kind] : cases) EXPECT_EQ(startItemSoul(lines, loaded({line, luck})), kind);
+
+    // Without luck a closed line brings its wisp, whatever the line before it sells.
+    const SummonLines grown = {1, kLineClosed, 2, 1, 3, 2};
+    EXPECT_EQ(startItemSoul(grown, loaded({1, 0})), 0);
+    EXPECT_EQ(startItemSoul(grown, loaded({1, 3})), 9);
 }
 
 std::vector<SoulKind> kindsIn(const SoulChart& chart, SoulChartState state) {
