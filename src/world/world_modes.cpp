@@ -39,7 +39,7 @@ void WorldScene::menuStartCallback(Node* sender) {
 void WorldScene::addModeButtons(Menu& modeMenu) {
     const auto addMode = [&](int slot, bool isOpen, void (WorldScene::*start)()) {
         const std::string name = formatted("main_slot_%d", slot);
-        auto* button = modeMenu.add(imageButton(name + ".png", unlessLocked([this, start] { (this->*start)(); })),
+        auto* button = modeMenu.add(imageButton(name + ".png", unlessBusy([this, start] { (this->*start)(); })),
                                     {.at = {240 * slot, 380}});
         setPressedScale(*button, kGentlePress);
         const TextStyle style{.color = kBlack, .outline = 4, .outlineColor = kWhite, .maxWidth = button->width() - 30};

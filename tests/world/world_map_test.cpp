@@ -120,6 +120,22 @@ TEST_F(WorldMapTest, SurvivalAndThePuzzleOpenAtTheirGates) {
     EXPECT_TRUE(shows("warning_survival"));
 }
 
+TEST_F(WorldMapTest, TheModesWaitForALogInThatIsUnderWay) {
+    startAtTitle(profileAt({0, 10}));
+    openModes();
+    player().facebookBusy = true;
+    const GameMode before = player().gameMode;
+    for (const char* mode : {"main_slot_1", "main_slot_2", "main_slot_3"}) {
+        choose(mode);
+        EXPECT_TRUE(shows("select_slot")) << mode;
+        EXPECT_EQ(player().gameMode, before) << mode;
+        EXPECT_FALSE(isLeaving()) << mode;
+    }
+    player().facebookBusy = false;
+    choose("main_slot_3");
+    EXPECT_EQ(player().gameMode, GameMode::Puzzle);
+}
+
 TEST_F(WorldMapTest, TheCampaignFliesToTheFrontierAndAGateLeadsThroughTheShopIntoBattle) {
     startAtTitle(profileAt({1, 7}));
     openModes();
