@@ -8,7 +8,7 @@ namespace game {
 
 TutorialMenuLayer::TutorialMenuLayer() : MenuLayer(kWhite) {
     player().spawnLineStages = rules::spawnLineStagesAt(0);
-    skillCooldown = rules::campaignSkillCooldown(player());
+    skillCooldown = rules::tutorialSkillCooldown(player().heroKind());
 
     addStatPanel(560, false);
     addItemSlots({}, "item0_%d.png");

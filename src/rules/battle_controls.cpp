@@ -13,6 +13,11 @@ float campaignSkillCooldown(const Profile& profile) {
     return equippedCooldown(profile, kSeconds[std::max(profile.heroKind(), 0)]);
 }
 
+float tutorialSkillCooldown(int heroKind) {
+    constexpr float kSeconds[kHeroKindCount] = {65, 80, 50};
+    return kSeconds[std::max(heroKind, 0)];
+}
+
 int campaignDropChance(const Profile& profile) {
     const int chance = owns(profile, EquipMoreDrops) ? 60 : 40;
     return chance * rewardTenths(profile.playedStage(), profile.frontier()) / 10;

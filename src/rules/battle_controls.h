@@ -25,6 +25,8 @@ constexpr bool owns(const Profile& profile, int equipment) {
 
 /// Seconds until the hero's skill is ready again in the campaign.
 [[nodiscard]] float campaignSkillCooldown(const Profile& profile);
+/// The first battle's gauges are slower; its hero owns no equipment.
+[[nodiscard]] float tutorialSkillCooldown(int heroKind);
 
 /// The percent chance that an enemy of the current stage drops a coin. It shrinks behind the frontier.
 [[nodiscard]] int campaignDropChance(const Profile& profile);

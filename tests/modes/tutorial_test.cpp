@@ -130,6 +130,12 @@ TEST_P(EachHeroTest, TheFirstGatesTutorialCountsAsItsClear) {
     EXPECT_TRUE(settings().getBool(setting::kTutorialDone));
 }
 
+TEST_P(EachHeroTest, TheSkillGaugeIsSlowerThanInTheCampaign) {
+    constexpr float kSeconds[rules::kHeroKindCount] = {65, 80, 50};
+    enterFromGate(profileAt({0, 0}, 0, GetParam()));
+    EXPECT_EQ(controls().skillCooldown, kSeconds[player().heroKind()]);
+}
+
 TEST_P(EachHeroTest, AReplayFromTheSettingsIsWonAndLeavesTheProfileAsItWas) {
     // The replay draws its hero.
     for (int draw = 0; draw == 0 || player().heroKind() != GetParam(); ++draw) {
