@@ -1,6 +1,7 @@
 #include "rules/world_map.h"
 
 #include "drive/monkey.h"
+#include "rules/language.h"
 #include "tests/world/world_test.h"
 
 namespace game {
@@ -254,6 +255,26 @@ TEST_F(WorldMapTest, TheEndlessGateIsIntroducedOnce) {
     EXPECT_FALSE(player().inputLocked);
     openChapter(profileAt(gate), gate);
     EXPECT_FALSE(game.shows("ToastBox"));
+}
+
+TEST_F(WorldMapTest, TheTitlesButtonCaptionsStayLargeAndWithinTheirButtonsInEveryLanguage) {
+    constexpr float kSmallestReadable = 16;
+    constexpr float kBandWidth = 92;
+    for (const rules::Language& language : rules::kLanguages) {
+        game.options.game.deviceLanguage = language.deviceLanguage;
+        startAtTitle();
+        game.shot(formatted("title_%s", language.code));
+        for (const std::string& caption : {text("settings"), text("help"), text("achieve"), std::string("Community")}) {
+            int seen = 0;
+            for (const TextLabel* label : game.findAll<TextLabel>()) {
+                if (label->text() != caption) continue;
+                ++seen;
+                EXPECT_GE(label->fontSize(), kSmallestReadable) << caption;
+                EXPECT_LE(label->width() * label->scaleX(), kBandWidth) << caption;
+            }
+            EXPECT_GT(seen, 0) << caption;
+        }
+    }
 }
 
 TEST_F(WorldMapTest, TheBackKeyEndsTheGameOnlyAfterAYes) {
