@@ -19,6 +19,18 @@ using rules::SoulKind;
 constexpr int kPopupZ = 50;
 constexpr float kButtonScale = 1.2f;
 
+/// Names stand in their element's colour on dark grounds, with a dark outline. A colour too dark to stand out there
+/// (the producers' deep blue, the poison's violet) is lifted towards white until it is as bright as this; 0 to 255.
+constexpr float kLeastNameBrightness = 140;
+
+Color readableOnDark(Color color) {
+    const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    if (brightness >= kLeastNameBrightness) return color;
+    const float share = (kLeastNameBrightness - brightness) / (255 - brightness);
+    const auto lift = [share](std::uint8_t channel) { return static_cast<int>(channel + (255 - channel) * share); };
+    return {lift(color.r), lift(color.g), lift(color.b)};
+}
+
 Ref<Button> priceButton(std::string_view caption, std::string_view currency, int price, ButtonHandler handler) {
     auto button = imageButton("hero_button.png", std::move(handler));
     forEachLook(*button, [&](Node& look) {
@@ -57,9 +69,9 @@ void SoulTreeLayer::menuCancelCallback(SoulKind kind) {
 Ref<TextLabel> SoulTreeLayer::nameLabel(SoulKind kind, float fontSize, float maxWidth) const {
     auto label = textLabel(texts[formatted("soul_name_%d", kind)], fontSize, {.outline = 3, .maxWidth = maxWidth});
     if (rules::hasElement(kind)) {
-        label->setColor(Player::getTextColor(rules::elementOf(kind)));
+        label->setColor(readableOnDark(Player::getTextColor(rules::elementOf(kind))));
     } else if (rules::isUniqueSoul(kind)) {
-        label->setColor(Player::getAuraColor(5));
+        label->setColor(readableOnDark(Player::getAuraColor(5)));
     } else if (rules::hasZintarElement(kind)) {
         label->setColor(Player::getTextColor(0));
         label->run(rainbow());

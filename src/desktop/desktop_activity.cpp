@@ -62,9 +62,18 @@ void DesktopActivity::facebookSignupJni(const std::string& url) {
     post(url, accountQuery(), nativeCppSignup);
 }
 
+// The system's own dialogs draw in the system's fonts, which may lack the player's script: the game asks in its own
+// message box, over the running scene. While it is open, the back key asks nothing more.
 void DesktopActivity::showExitPopupJni() {
+    Scene* scene = director().runningScene();
+    if (exitQuestion || !scene) return;
     const Texts texts{"strings_logo"};
-    if (shell.confirm(texts["exit_question"], texts["exit_yes"], texts["exit_no"])) nativeCppExitGame();
+    exitQuestion = showToast(*scene, texts["exit_question"], texts["exit_no"], texts["exit_yes"], this);
+}
+
+void DesktopActivity::clickedButtonAtIndex(ToastBox& /*box*/, int index) {
+    constexpr int kYes = 1;
+    if (index == kYes) nativeCppExitGame();
 }
 
 void DesktopActivity::sendReviewJni() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ui/toast_box.h"
 #include "bridge/activity.h"
 #include "desktop/options.h"
 #include "desktop/shell.h"
@@ -14,7 +15,7 @@ namespace game {
 
 class Query;
 
-class DesktopActivity : public Activity {
+class DesktopActivity : public Activity, private ToastBoxDelegate {
 public:
     DesktopActivity(Options options, Shell shell);
 
@@ -37,12 +38,14 @@ public:
     void sendKakaoJni() override {}
 
 private:
+    void clickedButtonAtIndex(ToastBox& box, int index) override;
     [[nodiscard]] Query accountQuery() const;
     /// Always calls `answer`, on the worker's thread: with the reply, or with an empty text after a failure.
     void post(const std::string& url, const Query& body, std::function<void(std::string)> answer);
 
     Options options;
     Shell shell;
+    Weak<ToastBox> exitQuestion;
     engine::Worker worker;
 };
 

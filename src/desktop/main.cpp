@@ -43,7 +43,7 @@ int run(const game::Options& options) {
     if (!display) return fail("cannot open a window: " + error);
 
     game::Host host(options, {.language = game::desktopLanguage(), .seed = std::random_device()(), .sound = true},
-                    game::nativeShell(display->window()));
+                    game::nativeShell());
     if (!host.launch()) return fail(host.launchError());
     game::runInWindow(host, *display);
     return 0;

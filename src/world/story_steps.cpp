@@ -223,9 +223,10 @@ StoryStep escapingSouls() {
     return {[](ScenarioScene& scene) {
         auto settings = ParticleSettings::load("Upsidedown.plist");
         settings.startColor.value = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 200 / 255.0f};
+        // They swell until they fill the screen: behind the band, so that the line stays readable.
         const Point source = nodeOf(scene, Actor::Right).position();
-        scene.prop = scene.add(make<ParticleSystem>(std::move(settings)),
-                               {.at = source, .scale = 1.5f, .z = ScenarioScene::kVeilDepth - 1});
+        scene.prop = scene.dialogue->add(make<ParticleSystem>(std::move(settings)),
+                                         {.at = source, .scale = 1.5f, .z = DialogueBox::kEffectDepth});
         scene.prop->run(scaleTo(20, 80));
     }};
 }

@@ -52,7 +52,9 @@ void WorldScene::addBottomButtons() {
         auto* button = startMenu->add(imageButton("main_button.png", std::move(handler)), {.at = {x, 105}});
         forEachLook(*button, [&](Node& look) {
             look.add(make<Sprite>(icon), {.at = {49.5f, 60.5f}});
-            look.add(textLabel(caption, 18, {.outline = 2, .maxWidth = 90}), {.at = {49.5f, 15}});
+            // "Achievements" would shrink to 13 px: it is narrowed a little instead, and uses the band's whole width.
+            const TextStyle style{.outline = 2, .maxWidth = 92, .narrowest = 0.8f};
+            look.add(textLabel(caption, 18, style), {.at = {49.5f, 15}});
         });
     };
     addButton(300, "option.png", texts["settings"], unlessBusy([this] { menuConfigCallback(); }));

@@ -163,6 +163,13 @@ TEST_F(SoulChartTest, ASoulNamesItsMissingIngredientsAndCostsNothing) {
     EXPECT_TRUE(game.showsText("55_lock_detail"));
     game.shot("chart_special");
     game.pressText(game.text("cancel", "strings_tree"));
+    // The darkest of the names' colours on the panel's banner.
+    for (const rules::SoulKind kind : {rules::kManaProducer, rules::elementSoul(rules::ElementPoison, 4),
+                                       rules::elementSoul(rules::ElementCritical, 5)}) {
+        openDetails(kind);
+        game.shot(formatted("chart_name_%d", kind));
+        game.pressText(game.text("cancel", "strings_tree"));
+    }
     chart().setResetCamera();
     game.drag({2, 490}, {2, 10});
     game.shot("chart_shop_top");

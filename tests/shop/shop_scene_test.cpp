@@ -243,6 +243,29 @@ TEST_F(ShopSceneTest, ASoulIsRegisteredOnTheChartTabAfterAnExchangeOverItsDetail
     EXPECT_TRUE(game.showsLabel(std::to_string(left)));
 }
 
+TEST_F(ShopSceneTest, AChartSoulWhoseIngredientIsNotRegisteredAsksForItFirst) {
+    rules::SavedProfile profile = profileAt({rules::kGateChapter, 35});
+    profile.gold = 99'000;
+    openShop(profile);
+    openTab(ShopTab::SoulChart);
+    const auto heightOf = [&](std::string_view picture) {
+        const auto& seen = game.view().pictures;
+        const auto found = std::ranges::find(seen, picture, &drive::Sighting::name);
+        return found == seen.end() ? 1000.0f : found->at.y;
+    };
+    for (int drags = 0; drags < 6 && heightOf("33_act_ready.png") > 470; ++drags) game.drag({2, 480}, {2, 280});
+    game.press("33_act_ready.png");
+    game.pressText(game.text("unlock"));
+    game.wait(0.4f);
+    const std::string warning =
+        game.text("warning_reg1") + game.text("soul_name_21") + "\n" + game.text("warning_reg2");
+    EXPECT_TRUE(game.showsLabel(warning)) << game.describeScreen();
+    game.shot("shop_chart_register_first");
+    game.pressText(shop().texts["confirm"]);
+    EXPECT_FALSE(game.shows("ToastBox"));
+    EXPECT_EQ(game.savedProfile().gold, 99'000);
+}
+
 TEST_F(ShopSceneTest, WaitingGiftsAreCountedOnTheRankingButtonUntilItIsPressed) {
     game.options.game.useStandInServer = true;
     const rules::SavedProfile profile = profileAt({2, 0});

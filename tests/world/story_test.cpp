@@ -12,6 +12,7 @@ constexpr Point kAnywhere{480, 400};
 constexpr ScenarioIndex kRobinOpening = 1;
 constexpr ScenarioIndex kMeeting = 3;
 constexpr ScenarioIndex kDream = 7;
+constexpr ScenarioIndex kEnding = 15;
 
 class StoryTest : public GameTest {
 protected:
@@ -114,6 +115,28 @@ TEST_F(StoryTest, TypesThreeWholeCharactersAtATime) {
     EXPECT_FALSE(isTyped);
     game.wait(0.1f);
     EXPECT_TRUE(isTyped);
+}
+
+TEST_F(StoryTest, TheEndingsFleeingSoulsSwellBehindTheBandAndLeaveTheLineReadable) {
+    // The band is black, and the white words cover little of it.
+    const auto bandBrightness = [](const Screenshot& screen) {
+        float sum = 0;
+        int count = 0;
+        for (int x = 20; x < 940; x += 4) {
+            for (int y = 10; y < 160; y += 4, ++count) {
+                const Color pixel = screen.at(x, y);
+                sum += (pixel.r + pixel.g + pixel.b) / 3.0f;
+            }
+        }
+        return sum / static_cast<float>(count);
+    };
+    openStory(kEnding);
+    tapUpTo(14);
+    for (const int seconds : {3, 6, 9}) {
+        game.wait(3);
+        game.shot(formatted("story_ending_souls_%d", seconds));
+        EXPECT_LT(bandBrightness(game.screenshot()), 120) << seconds << " s into the line";
+    }
 }
 
 TEST_F(StoryTest, ATapNeverCutsALineShort) {

@@ -1,6 +1,8 @@
 #include "rules/world_map.h"
 
+#include "app/ui/toast_box.h"
 #include "drive/monkey.h"
+#include "rules/language.h"
 #include "tests/world/world_test.h"
 
 namespace game {
@@ -272,17 +274,42 @@ TEST_F(WorldMapTest, TheEndlessGateIsIntroducedOnce) {
     EXPECT_FALSE(game.shows("ToastBox"));
 }
 
+TEST_F(WorldMapTest, TheTitlesButtonCaptionsStayLargeAndWithinTheirButtonsInEveryLanguage) {
+    constexpr float kSmallestReadable = 16;
+    constexpr float kBandWidth = 92;
+    for (const rules::Language& language : rules::kLanguages) {
+        game.options.game.deviceLanguage = language.deviceLanguage;
+        startAtTitle();
+        game.shot(formatted("title_%s", language.code));
+        for (const std::string& caption : {text("settings"), text("help"), text("achieve"), std::string("Community")}) {
+            int seen = 0;
+            for (const TextLabel* label : game.findAll<TextLabel>()) {
+                if (label->text() != caption) continue;
+                ++seen;
+                EXPECT_GE(label->fontSize(), kSmallestReadable) << caption;
+                EXPECT_LE(label->width() * label->scaleX(), kBandWidth) << caption;
+            }
+            EXPECT_GT(seen, 0) << caption;
+        }
+    }
+}
+
 TEST_F(WorldMapTest, TheBackKeyEndsTheGameOnlyAfterAYes) {
-    bool answer = false;
-    game.options.shell.confirm = [&](const auto&, const auto&, const auto&) { return answer; };
+    const auto questions = [&] { return game.findAll<ToastBox>().size(); };
     startAtTitle();
-    game.back();
-    game.wait(1);
-    EXPECT_FALSE(game.hasEnded());
-    answer = true;
-    game.back();
-    game.wait(1);
-    EXPECT_TRUE(game.hasEnded());
+    for (const char* answer : {"exit_no", "exit_yes"}) {
+        game.back();
+        game.wait(0.5f);
+        game.back();
+        game.wait(0.5f);
+        EXPECT_TRUE(game.showsText("exit_question", "strings_logo"));
+        EXPECT_EQ(questions(), 1u) << "asked once";
+        game.shot("exit_question");
+        game.pressText(game.text(answer, "strings_logo"));
+        game.wait(1);
+        EXPECT_EQ(questions(), 0u);
+        EXPECT_EQ(game.hasEnded(), answer == std::string_view("exit_yes"));
+    }
 }
 
 TEST_F(WorldMapTest, RandomTouchesNeverOpenTwoViewsAtOnce) {

@@ -10,7 +10,8 @@ namespace {
 
 /// The captions of the buttons that end the game or wipe its profile.
 std::vector<std::string> forbiddenCaptions() {
-    return {game::Texts{"strings_logo"}["disagree"], game::Texts{"strings_world"}["delete"]};
+    const game::Texts logo{"strings_logo"};
+    return {logo["disagree"], logo["exit_yes"], game::Texts{"strings_world"}["delete"]};
 }
 
 class Monkey {

@@ -9,7 +9,7 @@ namespace {
 
 using rules::PortraitMode;
 
-constexpr int kBandDepth = 2;
+constexpr int kBandDepth = DialogueBox::kEffectDepth + 1;
 constexpr int kTextDepth = 4;
 
 /// The stretch of the band that is free for words.

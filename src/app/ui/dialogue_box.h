@@ -18,6 +18,9 @@ public:
     /// Shows nothing until its first line.
     explicit DialogueBox(float fontSize);
 
+    /// Over the portraits and under the band, for an effect that may cover the speakers but not their words.
+    static constexpr int kEffectDepth = 1;
+
     /// The name and the text make way for the portraits.
     void say(const rules::StoryLine& line, std::function<void()> onTyped);
 

@@ -23,7 +23,9 @@ Ref<TextLabel> textLabel(std::string_view text, float fontSize, const TextStyle&
     if (style.outline > 0) Player::createStroke(*label, style.outline, style.outlineColor);
     if (style.wrapWidth > 0) label->setWrapWidth(style.wrapWidth);
     if (style.maxWidth > 0 && label->width() > style.maxWidth) {
-        label->setFontSize(fontSize * style.maxWidth / label->width());
+        const float narrowing = std::max(style.narrowest, style.maxWidth / label->width());
+        label->setScaleX(narrowing);
+        label->setFontSize(fontSize * style.maxWidth / (label->width() * narrowing));
     }
     // Step by step, because smaller type breaks its lines in other places.
     while (style.maxHeight > 0 && label->height() > style.maxHeight && label->fontSize() > kSmallestFont) {

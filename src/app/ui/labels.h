@@ -16,6 +16,9 @@ struct TextStyle {
     Color outlineColor = kBlack;
     /// A wider text gets a smaller font. 0 for no limit.
     float maxWidth = 0;
+    /// Below 1, a wider text is first narrowed, to at most this share of its width, and its font made smaller only
+    /// for what is left. This is the label's horizontal scale, which placing it with a scale would undo.
+    float narrowest = 1;
     /// Lines are broken to this width. 0 breaks only at '\n'.
     float wrapWidth = 0;
     /// A taller text gets a smaller font. 0 for no limit.

@@ -15,6 +15,8 @@ constexpr int kToastZ = 100;
 constexpr float kMessageWidth = 600;
 /// The window's height without its message.
 constexpr float kFrameHeight = 131;
+/// Clear of the rivets on the buttons' ends.
+constexpr float kCaptionWidth = 166;
 
 Ref<TextLabel> messageLabel(std::string_view message) {
     constexpr float kFontSize = 30;
@@ -38,7 +40,8 @@ ToastBox::ToastBox(std::string_view message, std::string_view caption0, std::str
 
     auto* menu = window->add(make<Menu>(kToastPriority));
     const auto addButton = [&](int index, std::string_view caption, float x) {
-        menu->add(captionButton("hero_button.png", caption, 33, {}, [this, index] { menuButtonCallback(index); }),
+        menu->add(captionButton("hero_button.png", caption, 33, {.maxWidth = kCaptionWidth},
+                                [this, index] { menuButtonCallback(index); }),
                   {.at = {x, 55.5f}, .tag = index});
     };
     addButton(0, caption0, hasTwoButtons ? size.width - 118 : size.width / 2);
