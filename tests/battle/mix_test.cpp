@@ -146,6 +146,7 @@ TEST_F(MixTest, ASecondProducerIsRefused) {
     addSoul(rules::kCoinProducer);
     mix(rules::kCoinProducer);
     EXPECT_TRUE(game.showsText("mix_no"));
+    game.shot("mix_refused");
     EXPECT_EQ(kindsOnField(), (Kinds{49, 17, 12}));
 }
 

@@ -99,7 +99,10 @@ TEST_F(WorldPanelsTest, EveryThirtiethOpeningAsksForARating) {
     for (const bool asks : {false, true, false}) {
         openModes();
         EXPECT_EQ(shows("need_rate"), asks);
-        if (asks) choose("rate");
+        if (asks) {
+            game.shot("rate_request");
+            choose("rate");
+        }
         press("cancel.png");
     }
     EXPECT_THAT(pages, ElementsAre("https://store.example"));
