@@ -136,6 +136,7 @@ TEST_F(RankLayerTest, EveryRowShowsWhatCanBeShownOfIt) {
 TEST_F(RankLayerTest, AFailedOrUnreadableReplyLeavesEveryViewEmptyAndUsable) {
     game.options.settings.emplace_back(setting::kLoginId, "7");
     openFromShop(local);
+    game.shot("rank_connection_failed");
     dismiss("connection_failed");
     for (const Reply& reply : {kDown, Reply{""}, Reply{"<body>\n[[1]]</body>"}, Reply{R"({"total":3,"result":7})"}}) {
         for (const char* script : {"_local3", "_world3", "zintar_friend_rank3", "gift_list"}) answer(script, reply);

@@ -98,6 +98,7 @@ TEST_F(WorldMapTest, TheModeWindowSumsUpTheSaveAndExplainsItsLocks) {
          {std::pair("main_slot_2", "warning_survival"), {"main_slot_3", "warning_puzzle"}}) {
         choose(mode);
         EXPECT_TRUE(shows(warning));
+        game.shot(warning);
         choose("confirm");
         EXPECT_FALSE(isLeaving());
     }
