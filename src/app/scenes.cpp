@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 
+/// A bonus stage is not entered through the shop, which would undo the last battle's lucky element.
+void startBonusStage(GameMode mode, LoadingTarget target) {
+    player().deriveBattleStats();
+    player().gameMode = mode;
+    fadeToLoading(target);
+}
+
 }  // namespace
 
 void SceneController::nextFade(const Ref<Scene>& scene) {
@@ -27,6 +34,20 @@ void fadeToLoading(LoadingTarget target) {
 
 void fadeBackToWorld() {
     fadeToLoading(player().gameMode == GameMode::Campaign ? LoadingTarget::WorldMap : LoadingTarget::WorldTitle);
+}
+
+void followRoute(rules::Route route) {
+    using rules::Route;
+    switch (route.kind) {
+        case Route::BonusPuzzle: return startBonusStage(GameMode::BonusPuzzle, LoadingTarget::Puzzle);
+        case Route::BonusSurvival:
+            return startBonusStage(rules::bonusSurvivalMode(randomBelow(rules::kSurvivalMapCount)),
+                                   LoadingTarget::Survival);
+        case Route::Story: SceneController::nextFade(storyScene(route.number)); break;
+        case Route::NewSoul: SceneController::nextFade(revealScene(route.number)); break;
+        case Route::WorldMap: fadeToLoading(LoadingTarget::WorldMap); break;
+    }
+    player().sceneChangePending = true;
 }
 
 Ref<Scene> sceneFor(LoadingTarget target) {

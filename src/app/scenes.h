@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "rules/campaign_route.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ public:
 void fadeToLoading(LoadingTarget target);
 /// The same, to where the mode was chosen: the map for the campaign, the title for the others.
 void fadeBackToWorld();
+/// Fades to where a finished stage or bonus round leads.
+void followRoute(rules::Route route);
 
 /// A main scene itself. Its pictures should be loaded by then.
 [[nodiscard]] Ref<Scene> sceneFor(LoadingTarget target);

@@ -18,13 +18,6 @@ void takeOverFromStandIn(Player& profile) {
     profile.currentStage = 0;
 }
 
-/// A bonus stage is not entered through the shop, which would undo the last battle's lucky element.
-void startBonusStage(GameMode mode, LoadingTarget target) {
-    player().deriveBattleStats();
-    player().gameMode = mode;
-    fadeToLoading(target);
-}
-
 }  // namespace
 
 void claimBattleForProfile() {
@@ -37,20 +30,6 @@ void claimBattleForProfile() {
 void reportOutcome(StageOutcome outcome) {
     if (player().gameMode != GameMode::Campaign) return;
     Player::checkAnalystic(static_cast<int>(outcome), player().currentChapter + 1, player().currentStage + 1);
-}
-
-void followRoute(rules::Route route) {
-    using rules::Route;
-    switch (route.kind) {
-        case Route::BonusPuzzle: return startBonusStage(GameMode::BonusPuzzle, LoadingTarget::Puzzle);
-        case Route::BonusSurvival:
-            return startBonusStage(rules::bonusSurvivalMode(randomBelow(rules::kSurvivalMapCount)),
-                                   LoadingTarget::Survival);
-        case Route::Story: SceneController::nextFade(storyScene(route.number)); break;
-        case Route::NewSoul: SceneController::nextFade(revealScene(route.number)); break;
-        case Route::WorldMap: fadeToLoading(LoadingTarget::WorldMap); break;
-    }
-    player().sceneChangePending = true;
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
-// What the screens that end a campaign battle share: whose result it is, and the way onwards.
+// What the screens that end a campaign battle share: whose result it is, and how it is reported.
 #pragma once
-
-#include "rules/campaign_route.h"
 
 namespace game {
 
@@ -14,8 +12,5 @@ enum class StageOutcome { FirstClear = 1, RepeatedClear, Loss };
 void claimBattleForProfile();
 
 void reportOutcome(StageOutcome outcome);
-
-/// Fades to the route's scene.
-void followRoute(rules::Route route);
 
 }  // namespace game

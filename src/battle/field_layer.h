@@ -62,6 +62,8 @@ public:
     const rules::Path& pathOf(const Enemy& enemy) const;
     /// Takes back the registrations that were lent for this stage. Harmless when repeated.
     void returnLentSouls();
+    /// The stage's music, also after a story has stood over the battle.
+    void startMusic();
 
     // Sheets, loaded by their first user and unloaded with their last (field_sheets.cpp)
 
@@ -286,7 +288,6 @@ private:
     void addObstacles();
     void addEffectBatch(int slot);
     void placeStarterSouls();
-    void startMusic();
 
     void wearAuras();
     void addAuraRings(Soul& soul);

@@ -3,7 +3,6 @@
 #include "app/screen.h"
 #include "app/ui/hold.h"
 #include "app/ui/pause_window.h"
-#include "battle/campaign_exit.h"
 #include "battle/field_layer.h"
 #include "battle/menu_layer.h"
 #include "battle/soul_tree_layer.h"

@@ -63,11 +63,11 @@ void MenuLayer::addStatPanel(float top, bool showsEquipment) {
 }
 
 void MenuLayer::showHeroStats(const Soul& hero) {
-    statPanel->showHero(hero.readyFrame, fieldLayer->texts[formatted("soul_name_%d", hero.kind)], player().heroLevel);
+    statPanel->showHero(hero.readyFrame, fieldLayer->texts.soulName(hero.kind), player().heroLevel);
 }
 
 void MenuLayer::showSoulStats(const Soul& soul) {
-    statPanel->showSoul(soul.readyFrame, fieldLayer->texts[formatted("soul_name_%d", soul.kind)]);
+    statPanel->showSoul(soul.readyFrame, fieldLayer->texts.soulName(soul.kind));
 }
 
 void MenuLayer::hideStats() {

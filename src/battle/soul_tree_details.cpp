@@ -67,7 +67,7 @@ void SoulTreeLayer::menuCancelCallback(SoulKind kind) {
 }
 
 Ref<TextLabel> SoulTreeLayer::nameLabel(SoulKind kind, float fontSize, float maxWidth) const {
-    auto label = textLabel(texts[formatted("soul_name_%d", kind)], fontSize, {.outline = 3, .maxWidth = maxWidth});
+    auto label = textLabel(texts.soulName(kind), fontSize, {.outline = 3, .maxWidth = maxWidth});
     if (rules::hasElement(kind)) {
         label->setColor(readableOnDark(Player::getTextColor(rules::elementOf(kind))));
     } else if (rules::isUniqueSoul(kind)) {

@@ -54,7 +54,7 @@ bool SoulTreeLayer::checkPrerequisites(SoulKind kind) {
     const std::vector<SoulKind> prerequisites = rules::registerPrerequisites(kind);
     for (const SoulKind needed : prerequisites) {
         if (rules::isMakable(needed, player().registeredSouls)) continue;
-        const std::string& name = texts[formatted("soul_name_%d", needed)];
+        const std::string& name = texts.soulName(needed);
         missing += prerequisites.size() == 1 ? name : formatted(" [%s]", name);
     }
     if (missing.empty()) return true;

@@ -83,7 +83,7 @@ void UpgradeLayer::addTarget(rules::SoulKind target, float left, bool isAvailabl
         add(makeGlow(kBlack, 7, kOpaque), {.at = center, .z = 2});
     if (isAvailable) add(makeArrow(target), {.at = {center.x, 640}, .scale = 1.3f, .z = 3});
 
-    const std::string name = target == rules::kMysterySoul ? "?" : fieldLayer.texts[formatted("soul_name_%d", target)];
+    const std::string name = target == rules::kMysterySoul ? "?" : fieldLayer.texts.soulName(target);
     const Color nameColor = isAvailable ? kWhite : Color{150, 150, 150};
     // A long name takes a second row, upwards, rather than type too small to read.
     add(textLabel(name, 29, {.color = nameColor, .outline = 3, .wrapWidth = 150, .maxHeight = 51}),

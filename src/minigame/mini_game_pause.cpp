@@ -4,7 +4,6 @@
 #include "app/ui/hold.h"
 #include "app/ui/intro_panel.h"
 #include "app/ui/pause_window.h"
-#include "battle/campaign_exit.h"
 #include "engine/http.h"
 #include "minigame/mini_game_scene.h"
 

@@ -66,7 +66,7 @@ void ShopSoulLayer::refreshSpawnDetail() {
     std::string souls;
     for (const auto [kind, mana, nextMana] : rules::listedSummons(player(), selectedLine)) {
         const std::string cost = price ? formatted("%d %s %d", mana, texts["arrow"], nextMana) : std::to_string(mana);
-        souls += formatted("%s%s(%s)", souls.empty() ? "" : ", ", texts[formatted("soul_name_%d", kind)], cost);
+        souls += formatted("%s%s(%s)", souls.empty() ? "" : ", ", texts.soulName(kind), cost);
     }
     // With nothing left to buy, the line has the button's room too.
     showDetail(*spawnDetail, formatted("%s : %s", texts["spawn_possible1"], souls), 26, price ? kDetailWidth : 720);

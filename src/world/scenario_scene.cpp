@@ -161,7 +161,7 @@ void ScenarioScene::menuSkipCallback() {
 
 void ScenarioScene::endScenario() {
     if (battleField) {
-        playMusicIfEnabled(formatted("snd_map_%d.mp3", player().currentChapter + 1));
+        battleField->startMusic();
         holdBattle(false);
     } else if (reopenShop) {
         playMusicIfEnabled("snd_map_shop.mp3");

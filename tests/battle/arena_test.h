@@ -13,10 +13,11 @@ class ArenaTest : public GameTest {
 protected:
     static constexpr float kTough = 1e7f;  ///< Hit points that outlast a test, and that a float still counts exactly.
 
-    void open(const rules::SavedProfile& profile = profileAt({5, 0})) {
-        game.open(LoadingTarget::Battle, profile, [](Player& player) {
+    void open(const rules::SavedProfile& profile = profileAt({5, 0}), rules::Stage stage = {}) {
+        game.open(LoadingTarget::Battle, profile, [stage](Player& player) {
             player.gameMode = GameMode::Campaign;
-            player.currentChapter = player.currentStage = 0;
+            player.currentChapter = stage.chapter;
+            player.currentStage = stage.index;
             player.setHeroAuraStat();
         });
         field = game.find<FieldLayer>();

@@ -196,6 +196,21 @@ TEST_F(MixTest, TheFirstZintarAndTheFirstDragonHoldTheBattleForTheirStoryOnce) {
     }
 }
 
+TEST_F(MixTest, AStoryInTheCitadelGivesTheBattleBackItsBossTheme) {
+    constexpr rules::Stage kCitadel{rules::kFinalChapter, 0};
+    open(profileAt(kCitadel), kCitadel);
+    player().registeredSouls.fill(true);
+    field->openSouls = rules::mixTargets(player().registeredSouls, true);
+    settings().setBool(setting::kZintarStoryShown, false);
+    mix(rules::kZintarSoul);
+    ASSERT_TRUE(game.shows("ScenarioScene"));
+    EXPECT_TRUE(game.heard("snd_map_boss.mp3"));
+
+    game.back();
+    ASSERT_FALSE(game.shows("ScenarioScene"));
+    EXPECT_TRUE(game.heard("snd_map_boss.mp3"));
+}
+
 TEST_F(MixTest, TheBackKeySkipsAStoryAtEveryLineWithoutOpeningThePauseWindow) {
     for (const auto& [kind, shownSetting, file] : kFirsts) {
         for (int line = 0; line <= TextList(file).size(); ++line) {

@@ -41,6 +41,10 @@ const std::string& Texts::operator[](std::string_view key) const {
     return kNoText;
 }
 
+const std::string& Texts::soulName(int kind) const {
+    return (*this)[formatted("soul_name_%d", kind)];
+}
+
 TextList::TextList(std::string_view file) : name(file), entries(readTextFile(file)) {}
 
 const std::string& TextList::operator[](int index) const {

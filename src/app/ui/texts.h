@@ -19,6 +19,8 @@ public:
 
     void read(std::string_view file);
     [[nodiscard]] const std::string& operator[](std::string_view key) const;
+    /// A soul's name. Heroes are souls too.
+    [[nodiscard]] const std::string& soulName(int kind) const;
 
 private:
     std::map<std::string, std::string, std::less<>> entries;
