@@ -56,8 +56,14 @@ Label::Label(std::string_view text, std::shared_ptr<Font> font, float fontSize)
 Label::~Label() = default;
 
 void Label::setText(std::string_view text) {
-    if (text == text_) return;
+    setText(text, text);
+}
+
+void Label::setText(std::string_view text, std::string_view whole) {
+    if (whole == text) whole = {};
+    if (text == text_ && whole == whole_) return;
     text_ = text;
+    whole_ = whole;
     layOut();
 }
 
@@ -73,7 +79,8 @@ void Label::setAlign(Align align) {
 
 void Label::layOut() {
     layout_ = std::make_unique<TextLayout>();
-    layout_->lines = breakIntoLines(text_, *font_, wrapWidth_ / fontSize_);
+    layout_->lines = whole_.empty() ? breakIntoLines(text_, *font_, wrapWidth_ / fontSize_)
+                                    : breakIntoLines(text_, whole_, *font_, wrapWidth_ / fontSize_);
     const float widest = std::ranges::max(layout_->lines, {}, &TextLine::width).width;
     setSize({wrapWidth_ > 0 ? wrapWidth_ : widest * fontSize_,
              static_cast<float>(layout_->lines.size()) * font_->lineHeight() * fontSize_});

@@ -26,6 +26,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
+    /// Shows `text`, a beginning of `whole`, on the lines that `whole` will have.
+    void setText(std::string_view text, std::string_view whole);
 
     /// Breaks lines so that they fit, and makes the label that wide. 0 breaks only at '\n'.
     void setWrapWidth(float width);
@@ -45,6 +47,7 @@ private:
     std::vector<Glyph> placeGlyphs(Raster raster) const;
 
     std::string text_;
+    std::string whole_;  ///< Empty unless only a beginning of it is shown.
     std::shared_ptr<Font> font_;
     std::unique_ptr<TextLayout> layout_;
     float wrapWidth_ = 0;

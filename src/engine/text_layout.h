@@ -20,6 +20,12 @@ struct TextLine {
 };
 
 /// A `wrapWidth` of 0 breaks only at '\n'. A word that is longer than a line is broken where it must be.
+/// Chinese and Japanese lines, which may break between any two characters, break where a phrase ends if that takes
+/// no more lines.
 std::vector<TextLine> breakIntoLines(std::string_view text, Font& font, float wrapWidth);
+
+/// The lines of `whole` as far as its beginning `shown` goes: a text that is typed out letter by letter keeps the
+/// breaks that it will have.
+std::vector<TextLine> breakIntoLines(std::string_view shown, std::string_view whole, Font& font, float wrapWidth);
 
 }  // namespace engine

@@ -179,10 +179,11 @@ TEST_F(MixTest, TheFirstZintarAndTheFirstDragonHoldTheBattleForTheirStoryOnce) {
         game.foreground();
 
         const TextList lines(file);
+        int shown = 0;
         for (const std::string& line : lines.all()) {
             ASSERT_TRUE(game.until([&] { return story->waitsForTap(); }, 5));
             EXPECT_TRUE(game.showsLabel(line)) << line;
-            game.shot(file);
+            game.shot(formatted("%s_%02d", file, shown++));
             game.tap(kSummonButton);
         }
         game.wait(3.1f);

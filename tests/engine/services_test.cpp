@@ -19,23 +19,40 @@ class SquareFont : public Font {
     Glyph glyph(char32_t /*character*/, Raster /*raster*/) override { return {}; }
 };
 
-TEST(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
+std::u32string joined(const std::vector<TextLine>& lines) {
+    std::u32string text;
+    for (const TextLine& line : lines) {
+        for (const TextLine::Letter& letter : line.letters) text += letter.character;
+        text += U'|';
+    }
+    return text;
+}
+
+TEST(TextLayoutTest, LinesBreakWhereEachScriptAllowsAndChineseAndJapaneseWherePhrasesEnd) {
     const std::pair<const char*, std::u32string_view> kCases[] = {
         {"go to the gate", U"go to|the|gate|"},
         {"one\n\ntwo", U"one||two|"},
         {"unbreakable", U"unbre|akabl|e|"},
         {"소울을 소환하세요 지금", U"소울을|소환하세요|지금|"},
-        {"精魂を呼べ。次は「合成」だ", U"精魂を呼|べ。次は|「合成」だ|"},
+        {"精魂を呼べ。次は「合成」だ", U"精魂を|呼べ。次は|「合成」だ|"},
+        {"你好。我们走吧", U"你好。|我们走吧|"},
+        {"一二三四五六七", U"一二三四五|六七|"},
+        {"目を細めてね", U"目を|細めてね|"},
         {"a\xE2\x82z\xF0\x9F\x98\x80", U"a\uFFFDz\U0001F600|"},
     };
     SquareFont font;
-    for (const auto& [text, expected] : kCases) {
-        std::u32string lines;
-        for (const TextLine& line : breakIntoLines(text, font, 5)) {
-            for (const TextLine::Letter& letter : line.letters) lines += letter.character;
-            lines += U'|';
-        }
-        EXPECT_TRUE(lines == expected) << text;
+    for (const auto& [text, expected] : kCases) EXPECT_TRUE(joined(breakIntoLines(text, font, 5)) == expected) << text;
+}
+
+TEST(TextLayoutTest, ATextBeingTypedHasTheBreaksOfTheWholeText) {
+    const std::pair<const char*, std::u32string_view> kCases[] = {
+        {"", U"|"},           {"你好", U"你好|"},           {"你好。", U"你好。|"}, {"你好。我们走", U"你好。|我们走|"},
+        {"go to", U"go to|"}, {"go to the", U"go to|the|"},
+    };
+    SquareFont font;
+    for (const auto& [shown, expected] : kCases) {
+        const char* whole = std::string_view(shown).starts_with("go") ? "go to the gate" : "你好。我们走吧";
+        EXPECT_TRUE(joined(breakIntoLines(shown, whole, font, 5)) == expected) << shown;
     }
 }
 

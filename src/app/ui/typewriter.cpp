@@ -26,7 +26,7 @@ void Typewriter::type(std::string line, std::function<void()> onTyped) {
 void Typewriter::nextWord() {
     for (int i = 0; i < kCharactersPerStep && typedBytes < currentLine.size(); ++i)
         nextCharacter(currentLine, typedBytes);
-    setText(std::string_view(currentLine).substr(0, typedBytes));
+    setText(std::string_view(currentLine).substr(0, typedBytes), currentLine);
     if (typedBytes < currentLine.size()) {
         after(
             kStepSeconds, [this] { nextWord(); }, kTypingAction);
