@@ -12,8 +12,11 @@ constexpr Point kAway{1060, 0};
 constexpr Point kInView{636, 0};
 constexpr Point kByLeftEnd{0, 0.5f};
 
-Label* addHeading(Node& box, std::string_view text, float fontSize, Point at, Color color = kWhite) {
-    return box.add(textLabel(text, fontSize, {.color = color, .outline = 3}), {.at = at, .anchor = kByLeftEnd});
+/// A `maxWidth` of 0 sets no limit.
+Label* addHeading(Node& box, std::string_view text, float fontSize, Point at, Color color = kWhite,
+                  float maxWidth = 0) {
+    return box.add(textLabel(text, fontSize, {.color = color, .outline = 3, .maxWidth = maxWidth}),
+                   {.at = at, .anchor = kByLeftEnd});
 }
 
 Label* addFigure(Node& box, Point at) {
@@ -41,9 +44,10 @@ PuzzleResultPanel::PuzzleResultPanel(const Texts& texts, std::function<void()> r
 }
 
 void PuzzleResultPanel::addBestBox(const Texts& texts) {
-    Node& box = *add(make<NinePatch>("base_4.png", Size{160, 40}, 20), {.at = {105, 460}});
-    addHeading(box, texts["best"], 20, {5, 46}, Player::getTextColor(4));
-    bestLabel = addFigure(box, {12, 20});
+    Node& box = *add(make<NinePatch>("base_4.png", Size{160, 66}, 20), {.at = {105, 468}});
+    // The heading sits inside the box, over the figure, clear of the frame and its corner studs.
+    addHeading(box, texts["best"], 20, {12, 47}, Player::getTextColor(4), 136);
+    bestLabel = addFigure(box, {12, 21});
     setBest(settings().getInt(setting::kBestPuzzle));
 }
 
@@ -106,7 +110,7 @@ void PuzzleResultPanel::setGold(int gold) {
 }
 
 void PuzzleResultPanel::setBest(int score) {
-    setFigure(*bestLabel, score, {136, 30});
+    setFigure(*bestLabel, score, {136, 28});
 }
 
 void PuzzleResultPanel::showLevelBonus(std::string_view text) {

@@ -142,12 +142,18 @@ TEST_F(MixTest, SpecialAndDarkTargetsShowOnceTheirIngredientsStand) {
     game.shot("mix_panel_dark");
 }
 
-TEST_F(MixTest, ASecondProducerIsRefused) {
+TEST_F(MixTest, ASecondProducerIsRefusedAndThePanelStaysOpen) {
     addSoul(rules::kCoinProducer);
     mix(rules::kCoinProducer);
     EXPECT_TRUE(game.showsText("mix_no"));
     game.shot("mix_no");
     EXPECT_EQ(kindsOnField(), (Kinds{49, 17, 12}));
+
+    game.pressText(game.text("confirm"));
+    game.wait(0.5f);
+    game.shot("mix_no_closed");
+    EXPECT_FALSE(game.showsText("mix_no") || player().inputLocked);
+    EXPECT_TRUE(field->upgradeLayer);
 }
 
 TEST_F(MixTest, TheMysterySoulIsHiddenUntilPossibleAndSometimesComesOutAsAnIngredient) {
