@@ -24,6 +24,10 @@ std::uint32_t premultiplied(std::uint32_t argb) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
+
 /// Walks the markers up to the frame header, as the decoder reads them: whatever comes before the 0xFF of a marker,
 /// fill bytes included, is skipped, and so is a stuffed zero. Nothing when a scan or the end comes first.
 std::optional<Size> measureJpeg(std::string_view bytes) {
@@ -73,12 +77,15 @@ Image Image::adopt(SDL_Surface* surface) {
 
 Image Image::decode(std::string_view bytes) {
     if (!measure(bytes)) return {};
-    return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    // Only the decoder of what was measured: others could find a picture of another size in the same bytes.
+    SDL_RWops* const file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Image image = adopt(isPng(bytes) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+    SDL_RWclose(file);
+    return image;
 }
 
 std::optional<Size> Image::measure(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24)
-        return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    if (isPng(bytes) && bytes.size() >= 24) return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
     return std::nullopt;
 }

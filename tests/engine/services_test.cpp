@@ -116,6 +116,17 @@ TEST_F(ServicesTest, AJpegIsMeasuredAsItsDecoderReadsIt) {
     EXPECT_EQ(Size(image.width, image.height), Size(960, 640));
 }
 
+TEST_F(ServicesTest, ADownloadIsDecodedOnlyAsWhatItWasMeasuredAs) {
+    // The start of a JPEG, a drawing that states a size of its own, and a frame header for the measuring.
+    const std::string drawing = std::string("\xFF\xD8") +
+                                "<svg xmlns='http://www.w3.org/2000/svg' width='3000' height='3000'>"
+                                "<rect width='3000' height='3000' fill='red'/></svg>" +
+                                std::string("\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
+    ASSERT_EQ(Image::measure(drawing), Size(16, 16));
+    EXPECT_TRUE(Image::decode(drawing).empty());
+    EXPECT_FALSE(decodePicture(drawing, "a drawing"));
+}
+
 TEST_F(ServicesTest, SettingsSurviveARestartAndADamagedFileGivesTheDefaults) {
     const std::string path = folder.path() + "/store.xml";
     Settings first(path);
