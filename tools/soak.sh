@@ -40,7 +40,7 @@ monkey() {
     seq "$seed" 5 $((seed + 59)) |
         each monkey '^Monkey' "$programs/sanitize/soak" monkey --seed {} --starts 5 --minutes 10 || return
     say "Seconds of the monkey on each screen"
-    grep -hoE '\w+=[0-9]+' "$results"/monkey-*.log |
+    grep -h '^Seconds of the monkey on:' "$results"/monkey-*.log | grep -oE '\w+=[0-9]+' |
         awk -F= '{ seconds[$1] += $2 } END { for (name in seconds) print name, seconds[name] }' | sort
 }
 

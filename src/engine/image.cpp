@@ -24,16 +24,38 @@ std::uint32_t premultiplied(std::uint32_t argb) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-/// Walks the segments up to the frame header.
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
+
+/// Walks the markers up to the frame header, as the decoder reads them: whatever comes before the 0xFF of a marker,
+/// fill bytes included, is skipped, and so is a stuffed zero. Nothing when a scan or the end comes first.
 std::optional<Size> measureJpeg(std::string_view bytes) {
-    constexpr std::uint32_t kBaseline = 0xFFC0;
-    constexpr std::uint32_t kProgressive = 0xFFC2;
-    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
-        const std::uint32_t marker = bigEndian(bytes, at, 2);
-        if (marker >= kBaseline && marker <= kProgressive)
-            return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    constexpr unsigned char kStuffed = 0x00;
+    constexpr unsigned char kTemporary = 0x01;
+    constexpr unsigned char kFirstRestart = 0xD0;
+    constexpr unsigned char kLastRestart = 0xD7;
+    constexpr unsigned char kStartOfScan = 0xDA;
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    // Of the markers from 0xC0 to 0xCF, these three are no frame headers.
+    const auto isFrame = [](unsigned char marker) {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+
+    std::size_t at = 2;
+    while (true) {
+        while (at < bytes.size() && byteAt(at) != 0xFF) ++at;
+        while (at < bytes.size() && byteAt(at) == 0xFF) ++at;
+        if (at + 3 > bytes.size()) return std::nullopt;
+        const unsigned char marker = byteAt(at++);
+        if (marker == kStuffed || marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) continue;
+        if (marker > kLastRestart && marker <= kStartOfScan) return std::nullopt;
+        if (isFrame(marker)) {
+            if (at + 7 > bytes.size()) return std::nullopt;
+            return Size{bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2)};
+        }
+        at += std::max<std::uint32_t>(bigEndian(bytes, at, 2), 2);
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -55,12 +77,15 @@ Image Image::adopt(SDL_Surface* surface) {
 
 Image Image::decode(std::string_view bytes) {
     if (!measure(bytes)) return {};
-    return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    // Only the decoder of what was measured: others could find a picture of another size in the same bytes.
+    SDL_RWops* const file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Image image = adopt(isPng(bytes) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+    SDL_RWclose(file);
+    return image;
 }
 
 std::optional<Size> Image::measure(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24)
-        return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    if (isPng(bytes) && bytes.size() >= 24) return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/image.h"
 #include "engine/text_layout.h"
 #include "tests/engine/engine_test.h"
 
@@ -99,6 +100,48 @@ TEST_F(ServicesTest, ADownloadThatIsNoSoundPictureIsRefused) {
     EXPECT_TRUE(decodePicture(png, "sound"));
     for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 100), huge})
         EXPECT_FALSE(decodePicture(bytes, "unsound"));
+}
+
+std::string comment(std::string_view text) {
+    const std::size_t length = text.size() + 2;
+    return std::string{'\xFF', '\xFE', static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)} +
+           std::string(text);
+}
+
+/// A small frame header in a comment, where only a walk that took fill bytes for a marker would land: on "FF FF", and
+/// then 65534 bytes on, as if the next two bytes gave its length.
+std::string hideSmallFrame(std::string_view jpeg) {
+    constexpr std::string_view kSmallFrame("\xFF\xC0\x00\x11\x08\x00\x10\x00\x10", 9);
+    std::string hidden = "\xFF\xD8\xFF\xFF" + comment(std::string(65522, '.'));
+    hidden += comment(std::string(4, '.') + std::string(kSmallFrame));
+    EXPECT_EQ(hidden.substr(65538, kSmallFrame.size()), kSmallFrame);
+    return hidden + std::string(jpeg.substr(2));
+}
+
+TEST_F(ServicesTest, AJpegIsMeasuredAsItsDecoderReadsIt) {
+    const std::string jpeg = readAsset("back_dark.jpg");
+    ASSERT_EQ(Image::measure(jpeg), Size(960, 640));
+    const std::size_t frame = jpeg.find(std::string_view("\xFF\xC0\x00\x11\x08\x02\x80\x03\xC0", 9));
+    ASSERT_NE(frame, jpeg.npos);
+    std::string huge = jpeg;
+    huge.replace(frame + 5, 4, "\x0C\x00\x0C\x00", 4);  // 3072 by 3072, with the data of a smaller one.
+
+    EXPECT_EQ(Image::measure(hideSmallFrame(jpeg)), Size(960, 640));
+    EXPECT_EQ(Image::measure(hideSmallFrame(huge)), Size(3072, 3072));
+    EXPECT_FALSE(decodePicture(hideSmallFrame(huge), "too large"));
+    const Image image = Image::decode(hideSmallFrame(jpeg));
+    EXPECT_EQ(Size(image.width, image.height), Size(960, 640));
+}
+
+TEST_F(ServicesTest, ADownloadIsDecodedOnlyAsWhatItWasMeasuredAs) {
+    // The start of a JPEG, a drawing that states a size of its own, and a frame header for the measuring.
+    const std::string drawing = std::string("\xFF\xD8") +
+                                "<svg xmlns='http://www.w3.org/2000/svg' width='3000' height='3000'>"
+                                "<rect width='3000' height='3000' fill='red'/></svg>" +
+                                std::string("\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
+    ASSERT_EQ(Image::measure(drawing), Size(16, 16));
+    EXPECT_TRUE(Image::decode(drawing).empty());
+    EXPECT_FALSE(decodePicture(drawing, "a drawing"));
 }
 
 TEST_F(ServicesTest, SettingsSurviveARestartAndADamagedFileGivesTheDefaults) {

@@ -9,6 +9,7 @@ std::vector<Target> allTargets() {
     std::vector<Target> targets = profileTargets();
     for (const Target& target : replyTargets()) targets.push_back(target);
     targets.push_back(serverTarget());
+    targets.push_back(pictureTarget());
     return targets;
 }
 

@@ -21,6 +21,7 @@ struct Target {
 [[nodiscard]] std::vector<Target> profileTargets();
 [[nodiscard]] std::vector<Target> replyTargets();
 [[nodiscard]] Target serverTarget();
+[[nodiscard]] Target pictureTarget();
 
 void mustHold(bool promise, const char* what);
 

@@ -38,10 +38,10 @@ public:
         while (player().frontier() != kGoal) {
             if (!win(player().frontier())) break;
         }
-        report(
-            formatted("Campaign, hero %d, seed %d: %d stages won after the tutorial, %d at the first try; %d defeats, "
-                      "%d replays; %.1f hours",
-                      hero, seed, wins, firstTryWins, defeats, replays, driver.elapsed() / 3600));
+        report(formatted(
+            "Campaign, hero %d, seed %d: %d stages won after the tutorial, %d at the first try; %d defeats, "
+            "%d replays; at most %d tries, at %s; %.1f hours",
+            hero, seed, wins, firstTryWins, defeats, replays, mostTries, nameOf(hardest), driver.elapsed() / 3600));
         return missedNothing(driver) && player().frontier() == kGoal;
     }
 
@@ -56,6 +56,10 @@ private:
             }
             ++wins;
             firstTryWins += tries == 1;
+            if (tries > mostTries) {
+                mostTries = tries;
+                hardest = stage;
+            }
             if (tries == 1 && stage.isStory()) trainingGround = stage;
             report(formatted("%-8s try %d  %s", nameOf(stage), tries, describePlayer()));
             return true;
@@ -115,8 +119,10 @@ private:
     Driver driver;
     Traveller traveller{driver};
     rules::Stage trainingGround;
+    rules::Stage hardest;
     int wins = 0;
     int firstTryWins = 0;
+    int mostTries = 0;
     int defeats = 0;
     int replays = 0;
     int goldSpent = 0;
