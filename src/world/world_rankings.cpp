@@ -11,6 +11,8 @@ namespace {
 constexpr Point kSlidIn{290, 0};
 constexpr Point kSlidOut{690, 0};
 constexpr float kPanelWidth = 300;
+/// The player's own standing lies over the list's end, so the list ends with that much room for scrolling past it.
+constexpr int kRowsUnderStanding = 1;
 
 void addGate(Node& parent, int gate, Point at) {
     parent.add(berlinLabel("Gate-"), {.at = at, .anchor = {0, 0.5}})->setScale(0.56f, 0.64f);
@@ -90,9 +92,9 @@ void WorldScene::onRequestWorldScoreCompleted(const HttpResponsePacket& response
     const int rowCount = static_cast<int>(ranking->best.size());
     for (int row = 0; row < rowCount; ++row) {
         gateRankingView->content()->add(recordRow(ranking->best[row], row + 1),
-                                        {.at = {kPanelWidth / 2, rankRowY(row, rowCount)}});
+                                        {.at = {kPanelWidth / 2, rankRowY(row, rowCount, kRowsUnderStanding)}});
     }
-    gateRankingView->setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount + 1)});
+    gateRankingView->setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount + kRowsUnderStanding)});
     gateRankingView->scrollToTop();
     gateRanking->add(ownStanding(*ranking), {.at = {60, 15}});
 }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/setting_keys.h"
+#include "app/ui/rank_widgets.h"
 #include "app/ui/soul_figure.h"
 #include "bridge/native_entries.h"
 #include "rules/profile_formats.h"
@@ -62,6 +63,19 @@ protected:
         return found;
     }
 
+    /// Whether the player's own card hides a text of the list that would otherwise be in sight.
+    bool cardCoversARow() const {
+        const Node& box = *game.find<StandingGauge>()->card->children().front();
+        const Point corner = box.toScreen({});
+        const Point opposite = box.toScreen({box.width(), box.height()});
+        const Rect covered{corner, Size{opposite.x - corner.x, opposite.y - corner.y}};
+        for (const Label* label : game.findAll<Label>()) {
+            const Point at = label->toScreen(label->size().center());
+            if (enclosingScrollView(*label) && label->isUnclippedAt(at) && covered.contains(at)) return true;
+        }
+        return false;
+    }
+
     void offerCopy() { answer(kLogin, {"1 May|" + rules::profileText(copy, "v1.0")}); }
 
     void startWithWeeklyResults(Reply reply) {
@@ -112,6 +126,7 @@ TEST_F(RankLayerTest, EveryRowShowsWhatCanBeShownOfIt) {
     for (const char* label : {"20'34\"56", "22nd", "112th"}) EXPECT_TRUE(game.showsLabel(label)) << label;
     EXPECT_EQ(lastRequestTo("GUEST1/picture"), "");
     game.shot("rank_full_board");
+    EXPECT_FALSE(cardCoversARow());
 
     const std::map<std::string, std::vector<std::size_t>> figuresByRow = {{"survival", {11, 11, 0, 1}},
                                                                           {"puzzle", {11, 26, 0, 0}}};
@@ -128,6 +143,8 @@ TEST_F(RankLayerTest, EveryRowShowsWhatCanBeShownOfIt) {
     game.drag({500, 250}, {500, 500});
     game.wait(2);
     EXPECT_TRUE(game.showsLabel("Last"));
+    EXPECT_FALSE(cardCoversARow());
+    game.shot("rank_full_board_end");
     press("cancel.png");
     EXPECT_FALSE(frames().hasSheet("toto.plist"));
     expectTitleWorks();
