@@ -166,10 +166,10 @@ void RankLayer::addOwnStanding(const Ranking& ranking, RowStyle style) {
     setListBottom(StandingGauge::kTop);  // The card covers no row, and the last comes out above it.
     if (hasFlag) {
         card.add(nationFlag(own.nation), {.at = {67, 110}});
-        card.add(rankName(own.name, 160), {.at = {98, 109}});
+        card.add(rankName(own.name, 160, StandingGauge::kCardScale), {.at = {98, 109}});
     } else {
         card.setX(card.x() + 40);
-        card.add(rankName(own.name, 210), {.at = {48, 109}});
+        card.add(rankName(own.name, 210, StandingGauge::kCardScale), {.at = {48, 109}});
     }
     addScore(card, scoreText(own.score, subject), {48, 69}, 1.1f, 205);
     card.add(make<Menu>())->add(pictureButton(ownAvatar(), own, subject), {.at = {-2, 85}});

@@ -34,7 +34,7 @@ Ref<Node> ownStanding(const GateRanking& ranking) {
     auto gauge = make<StandingGauge>(ranking.rank, ranking.total, 270.0f, 270.0f);
     gauge->card->add(ownAvatar(), {.at = {-2, 85}});
     gauge->card->add(nationFlag(ranking.own.nation), {.at = {67, 110}});
-    gauge->card->add(rankName(ranking.own.name, 160), {.at = {98, 109}});
+    gauge->card->add(rankName(ranking.own.name, 160, StandingGauge::kCardScale), {.at = {98, 109}});
     addGate(*gauge->card, ranking.own.gate, {45, 69});
     return gauge;
 }

@@ -150,6 +150,31 @@ TEST_F(RankLayerTest, EveryRowShowsWhatCanBeShownOfIt) {
     expectTitleWorks();
 }
 
+TEST_F(RankLayerTest, ALongNameIsCutBetweenCharactersRatherThanShrunkPastReading) {
+    const std::string own = "가나다라마바사아자차카타파하거너";
+    const std::string other = "我的名字很长很长很长很长很长很长";
+    answer("_local3", {formatted(R"({"total":2,"rank":2,"mydata":["GUEST7","%s","k","1",9,0,0,0],)"
+                                 R"("result":[["1","%s","c","1",99,0,0,0]]})",
+                                 own, other)});
+    startAtTitle();
+    openFromTitle();
+    game.shot("rank_long_names");
+    for (const std::string& name : {own, other}) {
+        const auto isCutFrom = [&](const TextLabel* label) {
+            const std::string_view shown = label->text();
+            if (!shown.ends_with("…") || shown.size() >= name.size()) return false;
+            const std::string_view kept = shown.substr(0, shown.size() - std::string_view("…").size());
+            return name.starts_with(kept) && (static_cast<unsigned char>(name[kept.size()]) & 0xC0) != 0x80;
+        };
+        const std::vector<TextLabel*> labels = game.findAll<TextLabel>();
+        const auto cut = std::ranges::find_if(labels, isCutFrom);
+        ASSERT_NE(cut, labels.end()) << name;
+        const float screenScale = (*cut)->toScreen({0, 1}).y - (*cut)->toScreen({}).y;
+        EXPECT_GE((*cut)->fontSize() * screenScale, 13.99f) << name;
+        EXPECT_LE((*cut)->width() * (*cut)->scaleX(), 160) << name;
+    }
+}
+
 TEST_F(RankLayerTest, AFailedOrUnreadableReplyLeavesEveryViewEmptyAndUsable) {
     game.options.settings.emplace_back(setting::kLoginId, "7");
     openFromShop(local);

@@ -33,9 +33,20 @@ Ref<Node> rankMark(int rank) {
     return number;
 }
 
-Ref<Label> rankName(std::string_view name, float maxWidth) {
-    auto label = textLabel(Player::cutId(name), 30, {.maxWidth = maxWidth});
+Ref<Label> rankName(std::string_view name, float maxWidth, float shownScale) {
+    constexpr float kSize = 30;
+    constexpr float kSmallestOnScreen = 14;  // Smaller is unreadable: a longer name is cut instead.
+    const float smallest = kSmallestOnScreen / shownScale;
+    const std::string whole = Player::cutId(name);
+    auto label = textLabel(whole, kSize, {.maxWidth = maxWidth});
     label->setAnchor({0, 0.5});
+    if (label->fontSize() >= smallest) return label;
+
+    label->setFontSize(smallest);
+    for (std::size_t kept = whole.size(); kept > 0 && label->width() > maxWidth;) {
+        kept = rules::cutUtf8(whole, kept - 1).size();  // One character less.
+        label->setText(rules::cutWithEllipsis(whole, kept));
+    }
     return label;
 }
 
@@ -97,7 +108,7 @@ StandingGauge::StandingGauge(int rank, int total, float barWidth, float cardSlid
     const float share =
         total > 1 ? static_cast<float>(std::clamp(rank, 1, total) - 1) / static_cast<float>(total - 1) : 0;
     auto* marker =
-        add(make<Node>(), {.at = {kBarLeft + 3 + std::trunc(share * (barWidth - 6)), kMarkerY}, .scale = kMarkerScale});
+        add(make<Node>(), {.at = {kBarLeft + 3 + std::trunc(share * (barWidth - 6)), kMarkerY}, .scale = kCardScale});
     marker->run(hopping(kHop));
     card = marker->add(make<Node>(), {.at = {44 - share * cardSlide, kCardY}});
     constexpr Size kCardSize{320, 140};

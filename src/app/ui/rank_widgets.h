@@ -19,8 +19,9 @@ constexpr Size kAvatarSize{85, 85};
 [[nodiscard]] Ref<Sprite> nationFlag(std::string_view nation);
 /// A medal for the ranks 1 to 3, else the number.
 [[nodiscard]] Ref<Node> rankMark(int rank);
-/// At most that wide, and to be placed by its left end.
-[[nodiscard]] Ref<Label> rankName(std::string_view name, float maxWidth);
+/// At most that wide, and to be placed by its left end. Rather than shrink past reading, at the scale that it is
+/// shown at, a long name is cut and ends in "…".
+[[nodiscard]] Ref<Label> rankName(std::string_view name, float maxWidth, float shownScale = 1);
 
 [[nodiscard]] bool isGameAccount(std::string_view userId);
 [[nodiscard]] bool isGuest(std::string_view userId);
@@ -44,17 +45,18 @@ public:
 
     /// Spans (-56, 35) to (264, 175), and shows the rank. The owner adds who it is and the score.
     Node* card = nullptr;
+    /// What the card holds is shown this much smaller.
+    static constexpr float kCardScale = 0.7f;
 
 private:
     static constexpr float kMarkerY = 75;
-    static constexpr float kMarkerScale = 0.7f;
     static constexpr float kCardY = -22;
     static constexpr float kCardTop = 175;
     static constexpr float kHop = 5;
 
 public:
     /// The highest that the card comes as it hops, over the gauge's origin: what lies above it stays uncovered.
-    static constexpr float kTop = kMarkerY + kMarkerScale * (kCardY + kCardTop) + kHop;
+    static constexpr float kTop = kMarkerY + kCardScale * (kCardY + kCardTop) + kHop;
 };
 
 /// An arrow that points down and hops that high for ever.
