@@ -16,11 +16,15 @@ constexpr float kTopSpeed = 4000;
 }  // namespace
 
 ScrollView::ScrollView(Size viewSize, Direction direction) : content_(add(make<Node>())), direction_(direction) {
-    setSize(viewSize);
-    setClip({{}, viewSize});
+    setViewSize(viewSize);
     setContentSize(viewSize);
     setTouchEnabled(true);
     schedule("glide", [this](float seconds) { glide(seconds); });
+}
+
+void ScrollView::setViewSize(Size size) {
+    setSize(size);
+    setClip({{}, size});
 }
 
 void ScrollView::setOffset(Point offset) {

@@ -14,6 +14,8 @@ public:
 
     /// The node to add things to. Its position is the offset: (0, 0) shows its bottom left corner.
     Node* content() const { return content_; }
+    /// The window's size. The content keeps its offset.
+    void setViewSize(Size size);
     void setContentSize(Size size) { content_->setSize(size); }
     Point offset() const { return content_->position(); }
     void setOffset(Point offset);

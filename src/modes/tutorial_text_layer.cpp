@@ -8,14 +8,16 @@
 namespace game {
 namespace {
 
-/// How each hero looks out of the band.
+/// How each hero looks out of the band: how much of the top of the figure, and how much smaller than a story's.
 struct Bust {
     int character;
     float height;
+    float shrink = 1;
 };
 
+/// Toto's hat is tall: a little smaller, its tip stays under the gold counter.
 constexpr Bust kBusts[] = {
-    {rules::kPandarinCharacter, 350}, {rules::kRobinCharacter, 350}, {rules::kTotoCharacter, 400}};
+    {rules::kPandarinCharacter, 350}, {rules::kRobinCharacter, 350}, {rules::kTotoCharacter, 400, 0.88f}};
 
 }  // namespace
 
@@ -53,7 +55,9 @@ void TutorialTextLayer::nextScene() {
     isLineComplete = false;
     if (lineIndex >= std::ssize(lines) - 2) return endScenario();
     box->say(lines[++lineIndex], [this] { endText(); });
-    box->leftPortrait->cutToBust(kBusts[player().heroKind()].height);
+    const Bust& bust = kBusts[player().heroKind()];
+    box->leftPortrait->setScale(box->leftPortrait->scale() * bust.shrink);
+    box->leftPortrait->cutToBust(bust.height);
 }
 
 void TutorialTextLayer::touchEnded(const Touch& /*touch*/) {

@@ -42,6 +42,16 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
     return std::string(text.substr(0, end));
 }
 
+std::string cutWithEllipsis(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    constexpr std::string_view kJoiner = "\u200D";  // Glues emoji together, and means nothing at an end.
+    std::string kept = cutUtf8(text, maxBytes);
+    while (kept.ends_with(' ') || kept.ends_with(kJoiner)) {
+        kept.resize(kept.size() - (kept.back() == ' ' ? 1 : kJoiner.size()));
+    }
+    return kept + "\u2026";
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {

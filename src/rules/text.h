@@ -25,6 +25,8 @@ namespace rules {
 
 /// At most `maxBytes` bytes of `text`, never ending inside a UTF-8 character.
 [[nodiscard]] std::string cutUtf8(std::string_view text, std::size_t maxBytes);
+/// What `cutUtf8` keeps of a longer text, less trailing spaces and joiners, and then "…". A text that fits is whole.
+[[nodiscard]] std::string cutWithEllipsis(std::string_view text, std::size_t maxBytes);
 
 /// The pieces between the separators, empty ones included. They point into `text`.
 [[nodiscard]] std::vector<std::string_view> split(std::string_view text, char separator = '|');

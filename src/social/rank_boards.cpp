@@ -125,7 +125,7 @@ void RankLayer::fillList(ScrollView& view, const std::vector<RankedPlayer>& rows
         view.content()->add(rankRow(rows[row], row + 1, about, style),
                             {.at = {kPanelWidth / 2, rankRowY(row, rowCount)}});
     }
-    view.setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount + 1)});
+    view.setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount)});
     view.scrollToTop();
 }
 
@@ -163,12 +163,13 @@ void RankLayer::addOwnStanding(const Ranking& ranking, RowStyle style) {
     const bool hasFlag = style == RowStyle::WithFlag;
     Node& card =
         *content->add(make<StandingGauge>(ranking.rank, ranking.total, kGaugeWidth, hasFlag ? 280 : 320))->card;
+    setListBottom(StandingGauge::kTop);  // The card covers no row, and the last comes out above it.
     if (hasFlag) {
         card.add(nationFlag(own.nation), {.at = {67, 110}});
-        card.add(rankName(own.name, 160), {.at = {98, 109}});
+        card.add(rankName(own.name, 160, StandingGauge::kCardScale), {.at = {98, 109}});
     } else {
         card.setX(card.x() + 40);
-        card.add(rankName(own.name, 210), {.at = {48, 109}});
+        card.add(rankName(own.name, 210, StandingGauge::kCardScale), {.at = {48, 109}});
     }
     addScore(card, scoreText(own.score, subject), {48, 69}, 1.1f, 205);
     card.add(make<Menu>())->add(pictureButton(ownAvatar(), own, subject), {.at = {-2, 85}});

@@ -74,6 +74,7 @@ void RankLayer::addPanel() {
         board->add(make<ColorLayer>(kWhite, kOpaque, Size{kPanelWidth - 12, 3}), {.at = {306, y}});
     }
     boardView = board->add(listView(421), {.at = panel->boundingBox().origin() + Point{0, 70}});
+    listBottom = boardView->y();
     content = board->add(make<Node>());
     boardTabs = board->add(make<Menu>());
 
@@ -127,8 +128,15 @@ void RankLayer::showSubject(RankSubject chosen) {
 void RankLayer::emptyBoard() {
     content->removeAllChildren();
     boardView->content()->removeAllChildren();
+    setListBottom(listBottom);
     boardView->setContentSize(boardView->size());
     boardView->scrollToTop();
+}
+
+void RankLayer::setListBottom(float bottom) {
+    const float top = boardView->y() + boardView->height();
+    boardView->setY(bottom);
+    boardView->setViewSize({kPanelWidth, top - bottom});
 }
 
 void RankLayer::showLoading() {

@@ -64,7 +64,10 @@ private:
     void menuShowSurvivalCallback() { showSubject(RankSubjectSurvival); }
     void menuShowPuzzleCallback() { showSubject(RankSubjectPuzzle); }
     void showSubject(RankSubject chosen);
+    /// Also gives the list back the room that an own card took.
     void emptyBoard();
+    /// Raises or lowers the list's lower edge; its top stays.
+    void setListBottom(float bottom);
     void showLoading();
     void hideLoading();
     /// Covers the whole screen, wherever the layer stands.
@@ -159,6 +162,8 @@ private:
     Button* giftTab = nullptr;
     Menu* boardTabs = nullptr;
     ScrollView* boardView = nullptr;
+    /// Where the list ends when no card lies over it.
+    float listBottom = 0;
     /// What doesn't scroll: the player's own standing, or the log-in prompt.
     Node* content = nullptr;
     Node* busyOverlay = nullptr;

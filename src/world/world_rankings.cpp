@@ -11,6 +11,8 @@ namespace {
 constexpr Point kSlidIn{290, 0};
 constexpr Point kSlidOut{690, 0};
 constexpr float kPanelWidth = 300;
+/// The player's own standing lies over the list's end, so the list ends with that much room for scrolling past it.
+constexpr int kRowsUnderStanding = 1;
 
 void addGate(Node& parent, int gate, Point at) {
     parent.add(berlinLabel("Gate-"), {.at = at, .anchor = {0, 0.5}})->setScale(0.56f, 0.64f);
@@ -32,7 +34,7 @@ Ref<Node> ownStanding(const GateRanking& ranking) {
     auto gauge = make<StandingGauge>(ranking.rank, ranking.total, 270.0f, 270.0f);
     gauge->card->add(ownAvatar(), {.at = {-2, 85}});
     gauge->card->add(nationFlag(ranking.own.nation), {.at = {67, 110}});
-    gauge->card->add(rankName(ranking.own.name, 160), {.at = {98, 109}});
+    gauge->card->add(rankName(ranking.own.name, 160, StandingGauge::kCardScale), {.at = {98, 109}});
     addGate(*gauge->card, ranking.own.gate, {45, 69});
     return gauge;
 }
@@ -90,9 +92,9 @@ void WorldScene::onRequestWorldScoreCompleted(const HttpResponsePacket& response
     const int rowCount = static_cast<int>(ranking->best.size());
     for (int row = 0; row < rowCount; ++row) {
         gateRankingView->content()->add(recordRow(ranking->best[row], row + 1),
-                                        {.at = {kPanelWidth / 2, rankRowY(row, rowCount)}});
+                                        {.at = {kPanelWidth / 2, rankRowY(row, rowCount, kRowsUnderStanding)}});
     }
-    gateRankingView->setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount + 1)});
+    gateRankingView->setContentSize({kPanelWidth, kRankRowHeight * static_cast<float>(rowCount + kRowsUnderStanding)});
     gateRankingView->scrollToTop();
     gateRanking->add(ownStanding(*ranking), {.at = {60, 15}});
 }

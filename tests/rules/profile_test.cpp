@@ -230,6 +230,20 @@ TEST(Text, CutsBetweenCharacters) {
     EXPECT_EQ(cutUtf8("a한글", 3), "a");
 }
 
+TEST(Text, AnEllipsisEndsACutThatSplitsNoCharacter) {
+    const struct {
+        const char* text;
+        std::size_t maxBytes;
+        const char* cut;
+    } kCases[] = {
+        {"abc", 3, "abc"},   {"abcd", 2, "ab…"}, {"가나다", 8, "가나…"},          {"我的名字", 4, "我…"},
+        {"ab 가", 4, "ab…"}, {"a👍b", 3, "a…"},   {"👨‍👩‍👧", 6, "👨…"}, {"👨‍👩‍👧", 7, "👨…"},
+        {"가", 2, "…"},
+    };
+    for (const auto& [text, maxBytes, cut] : kCases)
+        EXPECT_EQ(cutWithEllipsis(text, maxBytes), cut) << text << maxBytes;
+}
+
 TEST(Text, NumbersMustFit) {
     EXPECT_EQ(parseInt("-12"), -12);
     for (const char* text : {"", "12x", " 1", "2147483648"}) EXPECT_FALSE(parseInt(text)) << text;

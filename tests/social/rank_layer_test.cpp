@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/setting_keys.h"
+#include "app/ui/rank_widgets.h"
 #include "app/ui/soul_figure.h"
 #include "bridge/native_entries.h"
 #include "rules/profile_formats.h"
@@ -62,6 +63,19 @@ protected:
         return found;
     }
 
+    /// Whether the player's own card hides a text of the list that would otherwise be in sight.
+    bool cardCoversARow() const {
+        const Node& box = *game.find<StandingGauge>()->card->children().front();
+        const Point corner = box.toScreen({});
+        const Point opposite = box.toScreen({box.width(), box.height()});
+        const Rect covered{corner, Size{opposite.x - corner.x, opposite.y - corner.y}};
+        for (const Label* label : game.findAll<Label>()) {
+            const Point at = label->toScreen(label->size().center());
+            if (enclosingScrollView(*label) && label->isUnclippedAt(at) && covered.contains(at)) return true;
+        }
+        return false;
+    }
+
     void offerCopy() { answer(kLogin, {"1 May|" + rules::profileText(copy, "v1.0")}); }
 
     void startWithWeeklyResults(Reply reply) {
@@ -112,6 +126,7 @@ TEST_F(RankLayerTest, EveryRowShowsWhatCanBeShownOfIt) {
     for (const char* label : {"20'34\"56", "22nd", "112th"}) EXPECT_TRUE(game.showsLabel(label)) << label;
     EXPECT_EQ(lastRequestTo("GUEST1/picture"), "");
     game.shot("rank_full_board");
+    EXPECT_FALSE(cardCoversARow());
 
     const std::map<std::string, std::vector<std::size_t>> figuresByRow = {{"survival", {11, 11, 0, 1}},
                                                                           {"puzzle", {11, 26, 0, 0}}};
@@ -128,9 +143,36 @@ TEST_F(RankLayerTest, EveryRowShowsWhatCanBeShownOfIt) {
     game.drag({500, 250}, {500, 500});
     game.wait(2);
     EXPECT_TRUE(game.showsLabel("Last"));
+    EXPECT_FALSE(cardCoversARow());
+    game.shot("rank_full_board_end");
     press("cancel.png");
     EXPECT_FALSE(frames().hasSheet("toto.plist"));
     expectTitleWorks();
+}
+
+TEST_F(RankLayerTest, ALongNameIsCutBetweenCharactersRatherThanShrunkPastReading) {
+    const std::string own = "가나다라마바사아자차카타파하거너";
+    const std::string other = "我的名字很长很长很长很长很长很长";
+    answer("_local3", {formatted(R"({"total":2,"rank":2,"mydata":["GUEST7","%s","k","1",9,0,0,0],)"
+                                 R"("result":[["1","%s","c","1",99,0,0,0]]})",
+                                 own, other)});
+    startAtTitle();
+    openFromTitle();
+    game.shot("rank_long_names");
+    for (const std::string& name : {own, other}) {
+        const auto isCutFrom = [&](const TextLabel* label) {
+            const std::string_view shown = label->text();
+            if (!shown.ends_with("…") || shown.size() >= name.size()) return false;
+            const std::string_view kept = shown.substr(0, shown.size() - std::string_view("…").size());
+            return name.starts_with(kept) && (static_cast<unsigned char>(name[kept.size()]) & 0xC0) != 0x80;
+        };
+        const std::vector<TextLabel*> labels = game.findAll<TextLabel>();
+        const auto cut = std::ranges::find_if(labels, isCutFrom);
+        ASSERT_NE(cut, labels.end()) << name;
+        const float screenScale = (*cut)->toScreen({0, 1}).y - (*cut)->toScreen({}).y;
+        EXPECT_GE((*cut)->fontSize() * screenScale, 13.99f) << name;
+        EXPECT_LE((*cut)->width() * (*cut)->scaleX(), 160) << name;
+    }
 }
 
 TEST_F(RankLayerTest, AFailedOrUnreadableReplyLeavesEveryViewEmptyAndUsable) {

@@ -33,9 +33,20 @@ Ref<Node> rankMark(int rank) {
     return number;
 }
 
-Ref<Label> rankName(std::string_view name, float maxWidth) {
-    auto label = textLabel(Player::cutId(name), 30, {.maxWidth = maxWidth});
+Ref<Label> rankName(std::string_view name, float maxWidth, float shownScale) {
+    constexpr float kSize = 30;
+    constexpr float kSmallestOnScreen = 14;  // Smaller is unreadable: a longer name is cut instead.
+    const float smallest = kSmallestOnScreen / shownScale;
+    const std::string whole = Player::cutId(name);
+    auto label = textLabel(whole, kSize, {.maxWidth = maxWidth});
     label->setAnchor({0, 0.5});
+    if (label->fontSize() >= smallest) return label;
+
+    label->setFontSize(smallest);
+    for (std::size_t kept = whole.size(); kept > 0 && label->width() > maxWidth;) {
+        kept = rules::cutUtf8(whole, kept - 1).size();  // One character less.
+        label->setText(rules::cutWithEllipsis(whole, kept));
+    }
     return label;
 }
 
@@ -86,7 +97,6 @@ Ref<Node> framedAvatar(const Ref<Sprite>& avatar) {
 
 StandingGauge::StandingGauge(int rank, int total, float barWidth, float cardSlide) {
     constexpr float kBarLeft = 315;
-    constexpr float kScale = 0.7f;
     add(make<ColorLayer>(Color{0, 255, 0}, 200, Size{barWidth, 15}), {.at = {kBarLeft, 62.5f}});
     const auto addEnd = [this](const Ref<Label>& label, const Placement& placement) {
         scaleToHeight(*add(label, placement), 35);
@@ -97,10 +107,12 @@ StandingGauge::StandingGauge(int rank, int total, float barWidth, float cardSlid
 
     const float share =
         total > 1 ? static_cast<float>(std::clamp(rank, 1, total) - 1) / static_cast<float>(total - 1) : 0;
-    auto* marker = add(make<Node>(), {.at = {kBarLeft + 3 + std::trunc(share * (barWidth - 6)), 75}, .scale = kScale});
-    marker->run(hopping(5));
-    card = marker->add(make<Node>(), {.at = {44 - share * cardSlide, -22}});
-    card->add(make<NinePatch>("item_box.png", Size{320, 140}), {.at = {104, 105}});
+    auto* marker =
+        add(make<Node>(), {.at = {kBarLeft + 3 + std::trunc(share * (barWidth - 6)), kMarkerY}, .scale = kCardScale});
+    marker->run(hopping(kHop));
+    card = marker->add(make<Node>(), {.at = {44 - share * cardSlide, kCardY}});
+    constexpr Size kCardSize{320, 140};
+    card->add(make<NinePatch>("item_box.png", kCardSize), {.at = {104, kCardTop - kCardSize.height / 2}});
     card->add(berlinBlackLabel(rules::ordinalText(rank)),
               {.at = {250, 145}, .anchor = {1, 0.5}, .scale = 0.7f, .z = 1, .color = Player::getTextColor(4)});
     marker->add(make<Sprite>("item_sam.png"))->setRotation(-90);

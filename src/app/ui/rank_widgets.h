@@ -10,17 +10,18 @@ namespace game {
 constexpr float kRankRowHeight = 90;
 constexpr Size kAvatarSize{85, 85};
 
-/// The middle of a row in a list of `rowCount`, which keeps one empty row at its end for the own card to cover.
-[[nodiscard]] constexpr float rankRowY(int row, int rowCount) {
-    return kRankRowHeight * (static_cast<float>(rowCount - row) + 0.5f);
+/// The middle of a row in a list of `rowCount`, which may keep empty rows at its end for an own card to cover.
+[[nodiscard]] constexpr float rankRowY(int row, int rowCount, int emptyRows = 0) {
+    return kRankRowHeight * (static_cast<float>(rowCount + emptyRows - row) - 0.5f);
 }
 
 /// The badge of a language code, or the one for all others.
 [[nodiscard]] Ref<Sprite> nationFlag(std::string_view nation);
 /// A medal for the ranks 1 to 3, else the number.
 [[nodiscard]] Ref<Node> rankMark(int rank);
-/// At most that wide, and to be placed by its left end.
-[[nodiscard]] Ref<Label> rankName(std::string_view name, float maxWidth);
+/// At most that wide, and to be placed by its left end. Rather than shrink past reading, at the scale that it is
+/// shown at, a long name is cut and ends in "…".
+[[nodiscard]] Ref<Label> rankName(std::string_view name, float maxWidth, float shownScale = 1);
 
 [[nodiscard]] bool isGameAccount(std::string_view userId);
 [[nodiscard]] bool isGuest(std::string_view userId);
@@ -44,6 +45,18 @@ public:
 
     /// Spans (-56, 35) to (264, 175), and shows the rank. The owner adds who it is and the score.
     Node* card = nullptr;
+    /// What the card holds is shown this much smaller.
+    static constexpr float kCardScale = 0.7f;
+
+private:
+    static constexpr float kMarkerY = 75;
+    static constexpr float kCardY = -22;
+    static constexpr float kCardTop = 175;
+    static constexpr float kHop = 5;
+
+public:
+    /// The highest that the card comes as it hops, over the gauge's origin: what lies above it stays uncovered.
+    static constexpr float kTop = kMarkerY + kCardScale * (kCardY + kCardTop) + kHop;
 };
 
 /// An arrow that points down and hops that high for ever.
