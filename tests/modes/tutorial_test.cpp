@@ -15,6 +15,8 @@ namespace {
 using namespace tutorial;
 
 constexpr float kScriptSeconds = 150;
+/// The hero, the mixed soul and line 22's six friends.
+constexpr std::size_t kSoulsAfterScript = 8;
 
 class TutorialTest : public GameTest {
 protected:
@@ -97,6 +99,9 @@ protected:
     /// With everybody disarmed, the waves walk into the castle.
     void lose() {
         followToEnd();
+        // Taps through the last lines end the script before all the friends are in; the late ones come armed.
+        const auto areAllIn = [this] { return field().souls.size() == kSoulsAfterScript; };
+        ASSERT_TRUE(game.until(areAllIn, 5)) << field().souls.size() << " souls";
         for (Soul* soul : field().souls) soul->attackMode = rules::AttackMode::None;
         game.waitFor("GameOverLayer", 200);
         EXPECT_EQ(controls().life, 0);
@@ -284,7 +289,7 @@ TEST_F(TutorialTest, AnEarlyCoinAndTapsAmongTheSixFriendsStillEndInTheWaves) {
         }
         game.wait(3);
         EXPECT_FALSE(dialogue() || field().isScripted);
-        EXPECT_EQ(field().souls.size(), 8u);
+        EXPECT_EQ(field().souls.size(), kSoulsAfterScript);
     }
 }
 
