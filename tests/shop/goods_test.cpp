@@ -37,6 +37,10 @@ const Purchase kPurchases[] = {
 };
 // clang-format on
 
+void PrintTo(const Purchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
 class PurchaseTest : public ShopTest, public testing::WithParamInterface<Purchase> {
 protected:
     /// Selects the thing and taps its buy button twice in a hurry. Returns the save file.
