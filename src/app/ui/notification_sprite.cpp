@@ -12,7 +12,7 @@ namespace {
 
 constexpr Size kSize{700, 80};
 constexpr Point kAboveScreen{480, 680};
-constexpr float kInnerWidth = kSize.width - 10;
+constexpr float kInnerWidth = kSize.width - 40;  // clear of the frame and its corners
 
 }  // namespace
 
