@@ -63,13 +63,21 @@ void Label::setText(std::string_view text, std::string_view whole) {
     if (whole == text) whole = {};
     if (text == text_ && whole == whole_) return;
     text_ = text;
-    whole_ = whole;
+    if (whole != whole_) {
+        whole_ = whole;
+        breakWhole();
+    }
     layOut();
 }
 
 void Label::setWrapWidth(float width) {
     wrapWidth_ = width;
+    breakWhole();
     layOut();
+}
+
+void Label::breakWhole() {
+    wholeLines_ = whole_.empty() ? std::vector<TextLine>{} : breakIntoLines(whole_, *font_, wrapWidth_ / fontSize_);
 }
 
 void Label::setAlign(Align align) {
@@ -79,8 +87,8 @@ void Label::setAlign(Align align) {
 
 void Label::layOut() {
     layout_ = std::make_unique<TextLayout>();
-    layout_->lines = whole_.empty() ? breakIntoLines(text_, *font_, wrapWidth_ / fontSize_)
-                                    : breakIntoLines(text_, whole_, *font_, wrapWidth_ / fontSize_);
+    layout_->lines =
+        whole_.empty() ? breakIntoLines(text_, *font_, wrapWidth_ / fontSize_) : linesSoFar(wholeLines_, text_, *font_);
     const float widest = std::ranges::max(layout_->lines, {}, &TextLine::width).width;
     setSize({wrapWidth_ > 0 ? wrapWidth_ : widest * fontSize_,
              static_cast<float>(layout_->lines.size()) * font_->lineHeight() * fontSize_});

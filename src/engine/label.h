@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -11,6 +12,7 @@ class Font;
 struct Glyph;
 struct Raster;
 struct TextLayout;
+struct TextLine;
 
 enum class Align { Left, Center, Right };
 
@@ -44,10 +46,13 @@ protected:
     float fontSize_;
 
 private:
+    /// Sets `whole_` on its lines, once for all of its beginnings.
+    void breakWhole();
     std::vector<Glyph> placeGlyphs(Raster raster) const;
 
     std::string text_;
     std::string whole_;  ///< Empty unless only a beginning of it is shown.
+    std::vector<TextLine> wholeLines_;
     std::shared_ptr<Font> font_;
     std::unique_ptr<TextLayout> layout_;
     float wrapWidth_ = 0;

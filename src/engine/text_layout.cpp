@@ -176,8 +176,7 @@ std::vector<TextLine> breakIntoLines(std::string_view text, Font& font, float wr
     return lines;
 }
 
-std::vector<TextLine> breakIntoLines(std::string_view shown, std::string_view whole, Font& font, float wrapWidth) {
-    std::vector<TextLine> lines = breakIntoLines(whole, font, wrapWidth);
+std::vector<TextLine> linesSoFar(std::vector<TextLine> lines, std::string_view shown, Font& font) {
     // The lines hold the shown characters in order, less the spaces that ended a line.
     std::size_t letters = 0;
     auto line = lines.begin();

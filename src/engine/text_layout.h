@@ -24,8 +24,8 @@ struct TextLine {
 /// no more lines.
 std::vector<TextLine> breakIntoLines(std::string_view text, Font& font, float wrapWidth);
 
-/// The lines of `whole` as far as its beginning `shown` goes: a text that is typed out letter by letter keeps the
+/// `lines`, of a whole text, cut where its beginning `shown` ends: a text that is typed out letter by letter keeps the
 /// breaks that it will have.
-std::vector<TextLine> breakIntoLines(std::string_view shown, std::string_view whole, Font& font, float wrapWidth);
+std::vector<TextLine> linesSoFar(std::vector<TextLine> lines, std::string_view shown, Font& font);
 
 }  // namespace engine

@@ -53,7 +53,7 @@ TEST(TextLayoutTest, ATextBeingTypedHasTheBreaksOfTheWholeText) {
     SquareFont font;
     for (const auto& [shown, expected] : kCases) {
         const char* whole = std::string_view(shown).starts_with("go") ? "go to the gate" : "你好。我们走吧";
-        EXPECT_TRUE(joined(breakIntoLines(shown, whole, font, 5)) == expected) << shown;
+        EXPECT_TRUE(joined(linesSoFar(breakIntoLines(whole, font, 5), shown, font)) == expected) << shown;
     }
 }
 
