@@ -29,6 +29,7 @@ TEST_F(DesktopActivityTest, KeepsThePushSwitch) {
 TEST_F(DesktopActivityTest, NamesItsAccountToTheServerAndNothingElse) {
     serve([](const auto&) { return ScriptedServer::Reply{"0"}; });
     game.options.game.account = {"42", "Ann & Bo"};
+    game.speakEnglish();
     openStage();
     const std::size_t before = server->requests().size();
 

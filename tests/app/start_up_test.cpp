@@ -61,6 +61,7 @@ TEST_F(StartUpTest, TheCheckNamesHeroAndLoginAndItsAnswerNamesThePlayer) {
     const std::string sixteenSyllables = "가나다라마바사아자차카타파하가나";
     answerCheckWith(R"({"res": 2, "isRank": 1, "data": "[]", "name": ")" + sixteenSyllables + "다라\"}");
     game.options.settings.emplace_back(setting::kLoginId, "id&77");
+    game.speakEnglish();
     game.save(profileAt({0, 3}, 0, rules::HeroToto));
     ASSERT_TRUE(start());
 

@@ -168,6 +168,7 @@ TEST_F(StageTest, RandomFingersLeaveABattleThatCanStillBeFinished) {
 }
 
 TEST_F(StageTest, SkippingACountdownPaysItsShareAndStartsTheNextWave) {
+    game.speakEnglish();
     openBattle({0, 0}, profileAt({0, 0}, 60));
     ASSERT_TRUE(game.until([this] { return !field().isSpawning; }));
     for (Enemy* enemy : std::vector(field().enemies)) enemy->dead(false);

@@ -82,7 +82,7 @@ TEST_F(ProgramTest, DriveTellsByItsStatusHowAScriptWent) {
     };
     for (const auto& [script, status, output] : kCases) {
         std::ofstream(folder.path() + "/script") << script;
-        ChildProcess run(builtProgram("drive") + " --server none < " + folder.path() + "/script");
+        ChildProcess run(builtProgram("drive") + " --lang e --server none < " + folder.path() + "/script");
         EXPECT_THAT(run.readAll(), HasSubstr(output));
         EXPECT_EQ(run.finish(), status) << script;
     }

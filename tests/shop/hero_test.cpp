@@ -52,6 +52,7 @@ TEST_F(HeroTest, TheLastLevelPaysItsAchievementAndThenRefuses) {
 }
 
 TEST_F(HeroTest, EachModeShowsWhatTheStatsAreWorthInIt) {
+    game.speakEnglish();
     SavedProfile profile = customer();
     profile.heroXp = 500;
     profile.heroStats = {6, 5, 3};

@@ -2,11 +2,31 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
+extern char** environ;
+
 namespace support {
+namespace {
+
+/// The options of `env` that leave out every DEVORA_ variable.
+std::string withoutGameSettings() {
+    std::string options;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view entryText = *entry;
+        const std::string_view name = entryText.substr(0, entryText.find('='));
+        const bool isPlain = std::ranges::all_of(name, [](char c) { return std::isalnum(c) || c == '_'; });
+        if (name.starts_with("DEVORA_") && isPlain) options += " -u " + std::string(name);
+    }
+    return options;
+}
+
+}  // namespace
 
 std::string builtProgram(const std::string& name) {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / name;
@@ -14,7 +34,7 @@ std::string builtProgram(const std::string& name) {
 
 // The shell tells its process id and then becomes the program.
 ChildProcess::ChildProcess(const std::string& command)
-    : output_(popen(("echo $$; exec 2>&1; exec env " + command).c_str(), "re")) {
+    : output_(popen(("echo $$; exec 2>&1; exec env" + withoutGameSettings() + " " + command).c_str(), "re")) {
     id_ = std::stoi(readLine());
 }
 

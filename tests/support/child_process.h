@@ -9,7 +9,8 @@ namespace support {
 /// The path of a program that was built along with the tests.
 std::string builtProgram(const std::string& name);
 
-/// Runs a shell command line, whose output and complaints can be read. It is killed if it outlives this object.
+/// Runs a shell command line, whose output and complaints can be read. It is killed if it outlives this object. The
+/// game's settings in the environment (DEVORA_*) are the user's, not the test's: the command doesn't inherit them.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::string& command);

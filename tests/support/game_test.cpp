@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/ui/texts.h"
-#include "rules/language.h"
 #include "rules/profile_formats.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "app/scenes.h"
 #include "drive/driver.h"
 #include "drive/profiles.h"
+#include "rules/language.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ public:
 
     /// What the next start uses. Set `options.game.useStandInServer` to play against the stand-in server.
     drive::DriverOptions options = returningPlayer();
+    /// For a test that asserts English texts, or the language in a request: it stays English when the shots are taken
+    /// in another language.
+    void speakEnglish() { options.game.deviceLanguage = rules::kLanguages.front().deviceLanguage; }
 
     /// Puts a profile into the save file, for the next start.
     void save(const rules::SavedProfile& profile);
