@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "app/player.h"
 #include "app/ui/texts.h"
@@ -73,6 +74,7 @@ bool Traveller::goTo(Screen goal, float seconds) {
     const double end = driver.elapsed() + seconds;
     for (int looks = 0; looks < kMostLooks && driver.elapsed() < end && !driver.hasEnded(); ++looks) {
         driver.wait(kLookingSeconds);
+        const std::optional<Layout> turnedBackAt = std::exchange(lastTurn, std::nullopt);
         const std::optional<Screen> here = screen();
         if (!here) continue;
         if (trail.empty() || trail.back() != here) {
@@ -82,7 +84,7 @@ bool Traveller::goTo(Screen goal, float seconds) {
         if (clearTheWay(*here)) continue;
         if (here == goal) return true;
         if (isWrongWay(*here, goal)) {
-            turnBack(*here);
+            turnBack(*here, turnedBackAt);
         } else {
             moveOn(*here);
         }
@@ -131,9 +133,34 @@ bool Traveller::isWrongWay(Screen here, Screen goal) const {
     return goal == Screen::Title || mode != modeOf(game::player().gameMode);
 }
 
-void Traveller::turnBack(Screen here) {
+/// A window that shows nothing to press, such as the soul chart's celebration or an aura's result, closes on a tap
+/// anywhere and ignores the back key. So when turning back has changed nothing, a player taps the background.
+void Traveller::turnBack(Screen here, const std::optional<Layout>& turnedBackAt) {
+    if (turnedBackAt == layout()) return tapBackground();
+    lastTurn = layout();
     if (here == Screen::Shop) return driver.back();
     (void)driver.tryPress("cancel.png");
+}
+
+Traveller::Layout Traveller::layout() const {
+    return {driver.view().classes, driver.findAll<Button>().size()};
+}
+
+/// The middle, or the first point of a coarse grid that no button with a look of its own covers.
+void Traveller::tapBackground() {
+    std::vector<Point> spots{kScreenCenter};
+    for (float y = 80; y < kScreen.height; y += 160) {
+        for (float x = 80; x < kScreen.width; x += 160) spots.push_back({x, y});
+    }
+    const std::vector<Button*> buttons = driver.findAll<Button>();
+    const auto isPressable = [&](Point spot) {
+        return std::ranges::any_of(buttons, [&](const Button* button) {
+            return button->isEnabled() && button->normalLook() && isInSight(*button) &&
+                   button->toScreenTransform().bounds({{}, button->size()}).contains(spot);
+        });
+    };
+    const auto free = std::ranges::find_if_not(spots, isPressable);
+    driver.tap(free == spots.end() ? kScreenCenter : *free);
 }
 
 void Traveller::moveOn(Screen here) {

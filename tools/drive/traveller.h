@@ -4,6 +4,8 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "drive/driver.h"
 
@@ -32,17 +34,28 @@ public:
     std::vector<Screen> trail;
 
 private:
+    /// What the back key changes when it is answered: the kinds of things shown, and how many buttons.
+    struct Layout {
+        std::vector<std::string> classes;
+        std::size_t buttons = 0;
+        bool operator==(const Layout&) const = default;
+    };
+
     /// Closes the topmost box, help page or window that stands in the way; false when there is none.
     bool clearTheWay(Screen here);
     bool answerBox();
     bool closeShopWindow();
     [[nodiscard]] bool isWrongWay(Screen here, Screen goal) const;
-    void turnBack(Screen here);
+    void turnBack(Screen here, const std::optional<Layout>& turnedBackAt);
+    [[nodiscard]] Layout layout() const;
+    void tapBackground();
     void moveOn(Screen here);
     void leaveTitle();
     bool pressCaption(std::string_view textFile, std::string_view key);
 
     Driver& driver;
+    /// What the screen showed when the traveller turned back at the last look.
+    std::optional<Layout> lastTurn;
 };
 
 }  // namespace drive
