@@ -43,7 +43,7 @@ std::string effectText(const Texts& texts, rules::AuraId aura) {
     const int type = rules::auraTypeOf(aura);
     const std::string& before = texts[formatted("circle_%ds", type)];
     const std::string& after = texts[formatted("circle_%dss", type)];
-    return formatted(type == rules::AuraMana ? "%s %g%s" : "%s%g%%%s", before, rules::auraFigure(aura), after);
+    return formatted(type == rules::AuraMana ? "%s%g%s" : "%s%g%%%s", before, rules::auraFigure(aura), after);
 }
 
 }  // namespace
