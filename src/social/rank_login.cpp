@@ -141,7 +141,8 @@ void RankLayer::returnToOwner(SignupKind kind) {
     if (world) world->removeGuestButton();
     if (world && (mode == RankModeLogin || kind == SignupKindNew)) {
         removeFromParent();
-        return world->menuStartCallback();
+        // Not as a tap would: a box that asked something while the log-in went on must not leave the title empty.
+        return world->openModes();
     }
     if (world || kind != SignupKindLoad) return menuRankFriendsCallback();
 

@@ -22,6 +22,10 @@ void leaveForShop(GameMode mode) {
 void WorldScene::menuStartCallback(Node* sender) {
     if (player().inputLocked || player().facebookBusy) return;
     if (sender) playClick();
+    openModes();
+}
+
+void WorldScene::openModes() {
     if (!player().hasHero()) return createHero();
 
     openWindow();

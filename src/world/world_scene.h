@@ -27,6 +27,9 @@ public:
 
     /// Opens the mode window, or the hero choice when there is no hero yet. Clicks when there is a sender.
     void menuStartCallback(Node* sender = nullptr);
+    /// The mode window, or the hero choice while there is no hero; also while a box is asking something, over which
+    /// the box stays.
+    void openModes();
     /// Clicks, closes the open window if there is one, and fades the title back in.
     void menuStartBackCallback();
     /// The confirm button of the weekly results.

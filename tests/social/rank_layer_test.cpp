@@ -410,6 +410,26 @@ TEST_F(RankLayerTest, ASignUpThatOvertakesTheBoardStillOpensTheModes) {
     EXPECT_TRUE(game.showsLabel(worldText("select_slot")));
 }
 
+TEST_F(RankLayerTest, ASignUpThatEndsUnderTheQuitQuestionLeavesTheModesBehindIt) {
+    answer(kLogin, {"1"});
+    answer(kSignUp, {.body = "1", .held = true});
+    startAtTitle();
+    openFromTitle();
+    game.setWaitsForBackground(false);
+    logInFromFriendsTab();
+    ASSERT_TRUE(waitInRealTime([this] { return lastRequestTo(kSignUp) != ""; }));
+    game.back();
+    ASSERT_TRUE(game.showsText("exit_question", "strings_logo"));
+    server.release();
+    game.setWaitsForBackground(true);
+    game.wait(kMoment);
+    ASSERT_TRUE(player().loggedIn);
+    game.shot("signup_under_quit_question");
+
+    game.pressText(game.text("exit_no", "strings_logo"));
+    EXPECT_TRUE(game.showsLabel(worldText("select_slot"))) << game.describeScreen();
+}
+
 // The week
 
 TEST_F(RankLayerTest, WeeklyGemsArePaidWithoutGold) {
