@@ -37,6 +37,7 @@ public:
     void setAlign(Align align);
     /// The outline follows the text, and fades with the label.
     void setOutline(Outline outline) { outline_ = outline; }
+    const Outline& outline() const { return outline_; }
 
 protected:
     Label(std::string_view text, std::shared_ptr<Font> font, float fontSize);

@@ -16,6 +16,7 @@ constexpr Size kPanelSize{570, 375};
 constexpr Point kLeftMiddle{0, 0.5f};
 constexpr Point kRightMiddle{1, 0.5f};
 constexpr Point kHeroFeet{285, 160};
+constexpr float kCaptionOutline = 3;
 
 constexpr int kGoldSteps = 20;
 constexpr float kGoldStepSeconds = 0.05f;
@@ -23,7 +24,16 @@ constexpr float kGoldStepSeconds = 0.05f;
 constexpr int kResultSteps = 2;
 
 void addCaption(Node& parent, std::string_view text, float maxWidth, Point at) {
-    parent.add(textLabel(text, 23, {.outline = 3, .maxWidth = maxWidth}), {.at = at, .anchor = kLeftMiddle});
+    parent.add(textLabel(text, 23, {.outline = kCaptionOutline, .maxWidth = maxWidth}),
+               {.at = at, .anchor = kLeftMiddle});
+}
+
+/// A caption at `at`, and the coin whose count follows it. The caption, outline and all, ends a gap before the coin.
+void addCaptionAndCoin(Node& parent, std::string_view text, Point at, Point coin, float coinScale) {
+    constexpr float kGapToCoin = 5;
+    const float coinStart =
+        coin.x - parent.add(make<Sprite>("gold.png"), {.at = coin, .scale = coinScale})->width() * coinScale / 2;
+    addCaption(parent, text, coinStart - kGapToCoin - kCaptionOutline - at.x, at);
 }
 
 void addAmount(Node& parent, int amount, Size box, Point at) {
@@ -80,15 +90,13 @@ void SurvivalResultLayer::addRewardBox(const Texts& texts) {
     Node& box = *panel->add(make<NinePatch>("base_3.png", Size{250, 65}), {.at = {150, 40}, .z = 2});
     addCaption(box, texts["earn_xp"], 94, {15, 45});
     addAmount(box, xpGained, {115, 30}, {120, 47});
-    addCaption(box, texts["earn_gold"], 94, {15, 19});
-    box.add(make<Sprite>("gold.png"), {.at = {130, 19}, .scale = 0.65f});
+    addCaptionAndCoin(box, texts["earn_gold"], {15, 19}, {130, 19}, 0.65f);
     addAmount(box, goldToCount, {90, 30}, {150, 21});
 }
 
 void SurvivalResultLayer::addTotals(const Texts& texts) {
     Node& totals = *panel->add(make<Node>(), {.z = 2});
-    addCaption(totals, texts["total_gold"], 80, {285, 23});
-    totals.add(make<Sprite>("gold.png"), {.at = {380, 23}, .scale = 0.7f});
+    addCaptionAndCoin(totals, texts["total_gold"], {285, 23}, {380, 23}, 0.7f);
     goldLabel = totals.add(berlinBlackLabel(""), {.at = {400, 25}, .anchor = kLeftMiddle});
     showGold();
 

@@ -84,8 +84,9 @@ void AuraMakingWindow::addCard(int index) {
     card->add(make<NinePatch>("base_4.png", Size{292, 260}), {.at = {152.5f, 81.5f}, .anchor = {0.5f, 0}});
     addChangingCircles(*card, kCards[index]);
     card->add(textLabel(shop.texts[key], 32, {.color = color, .outline = 3, .maxWidth = 285}), {.at = {152.5f, 368}});
-    card->add(textLabel(shop.texts[key + "s"], 25, {.color = color, .outline = 3, .maxWidth = 270}),
-              {.at = {152.5f, 313}});
+    // One line between the frame's edges and above the circles: a long one is narrowed before it is made smaller.
+    const TextStyle detailStyle{.color = color, .outline = 3, .maxWidth = 270, .narrowest = 0.8f};
+    card->add(textLabel(shop.texts[key + "s"], 25, detailStyle), {.at = {152.5f, 313}});
 }
 
 void AuraMakingWindow::addOffers(Menu& menu) {

@@ -24,6 +24,10 @@ constexpr int kAttackPercentPerLevel = 5;
 /// Seven tiles are smaller, and stand closer, than six.
 constexpr float kCrowdedScale = 0.85f;
 constexpr float kWhiteOutSeconds = 3;
+/// The room between the selection marker's corners, in a tile's units, and the name's outline.
+constexpr float kMarkerOpening = 98;
+constexpr float kNameOutline = 3;
+constexpr float kNameMargin = 2;
 
 Point tilePlace(int element, bool isCrowded) {
     return isCrowded ? Point{159 + 106.25 * element, 162} : Point{164 + 125 * element, 162};
@@ -84,7 +88,12 @@ Button& ShopSoulLayer::addElement(int element) {
     Button& button =
         *buttons->add(stillButton(elementEmblemName(element), press),
                       {.at = tilePlace(element, zintarUnlocked), .scale = zintarUnlocked ? kCrowdedScale : 1});
-    const TextStyle style{.color = kBlack, .outline = 3, .outlineColor = kWhite, .maxWidth = 110};
+    // The name, outline and all, stays clear of the corners that mark the chosen tile.
+    const TextStyle style{.color = kBlack,
+                          .outline = kNameOutline,
+                          .outlineColor = kWhite,
+                          .maxWidth = kMarkerOpening - 2 * (kNameOutline + kNameMargin),
+                          .narrowest = 0.85f};
     button.add(textLabel(shop.texts[kElementKeys[element].name], 26, style), {.at = {60.5f, 20}, .z = 2});
     elements[element] = {&button, addLevelLabel(button, levelText(element), 61, 95)};
     glowIfMastered(button, element);

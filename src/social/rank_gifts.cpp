@@ -24,6 +24,17 @@ struct GoodsIcon {
 /// In the order of `rules::GiftGoods`.
 constexpr GoodsIcon kGoodsIcons[] = {{"cube.png", 0.5f}, {"ticket.png", 0.7f}, {"gem.png", 0.5f}, {"gold.png", 0.7f}};
 
+/// A gift's line names its sender, and a name must not be broken in two: the line is kept whole, narrowed and made
+/// smaller if need be. Only a text too long to be read so is broken into lines.
+Ref<TextLabel> messageLabel(std::string_view message) {
+    constexpr float kSize = 18;
+    constexpr float kSmallest = 14;
+    constexpr float kWidth = 185;
+    auto whole = textLabel(message, kSize, {.maxWidth = kWidth, .narrowest = 0.8f, .align = Align::Left});
+    if (whole->fontSize() >= kSmallest) return whole;
+    return textLabel(message, kSize, {.wrapWidth = kWidth, .maxHeight = 50, .align = Align::Left});
+}
+
 void setAvailable(Button& button, bool available) {
     button.setEnabled(available);
     button.setOpacity(available ? kOpaque : kSpentOpacity);
@@ -88,9 +99,7 @@ Ref<Menu> RankLayer::inboxRow(const InboxRow& row) {
     if (isGuest(row.senderId)) requestProfilePicture(*sender, row.senderId);
     line->add(framedAvatar(sender), {.at = {-125, 0}});
 
-    const TextStyle messageStyle{.wrapWidth = 185, .maxHeight = 50, .align = Align::Left};
-    line->add(textLabel(rules::cutUtf8(row.message, kLongestMessage), 18, messageStyle),
-              {.at = {-75, 42}, .anchor = {0, 1}});
+    line->add(messageLabel(rules::cutUtf8(row.message, kLongestMessage)), {.at = {-75, 42}, .anchor = {0, 1}});
     const GoodsIcon& icon = kGoodsIcons[static_cast<int>(row.gift.goods)];
     line->add(make<Sprite>(icon.frame), {.at = {-75, -26}, .anchor = {0, 0.5}, .scale = icon.scale});
     auto* amount = line->add(berlinLabel(std::to_string(row.gift.amount)), {.at = {-40, -24}, .anchor = {0, 0.5}});

@@ -1,6 +1,7 @@
 // The title screen, and the frame of the windows that open in its place.
 #include "app/config.h"
 #include "app/ui/fades.h"
+#include "app/ui/update_band.h"
 #include "bridge/activity.h"
 #include "world/world_scene.h"
 
@@ -68,10 +69,10 @@ void WorldScene::menuCommCallback() {
 }
 
 void WorldScene::addUpdateBand() {
-    constexpr Size kBand{960, 100};
-    titleLayer->add(make<ColorLayer>(kWhite, kOpaque, kBand), {.at = {0, 540}});
-    startMenu->add(make<Button>(kBand, unlessLocked(menuUpdateCallback)), {.at = {480, 590}});
-    scaleToWidth(*titleLayer->add(textLabel(texts["warning_version"], 30, {.color = kBlack}), {.at = {480, 590}}), 940);
+    const Point at{0, kScreen.height - kUpdateBandSize.height};
+    titleLayer->add(updateBand(texts["warning_version"]), {.at = at});
+    startMenu->add(make<Button>(kUpdateBandSize, unlessLocked(menuUpdateCallback)),
+                   {.at = at + kUpdateBandSize.center()});
 }
 
 void WorldScene::menuUpdateCallback() {

@@ -1,5 +1,6 @@
 #include "app/screen.h"
 #include "app/ui/notification_sprite.h"
+#include "app/ui/result_widgets.h"
 #include "rules/language.h"
 #include "tests/app/app_test.h"
 
@@ -95,6 +96,20 @@ TEST_F(WidgetTest, APressedButtonGrowsAroundItsCentre) {
     EXPECT_GT(look.scale(), 1);
     EXPECT_LT(distance(drive::centerOf(look), {300, 200}), 0.01f);
     EXPECT_LE(game.find<TextLabel>()->width(), button->width() - 19);
+}
+
+TEST_F(WidgetTest, ARetryButtonsCaptionKeepsClearOfItsPriceInCubes) {
+    constexpr float kLeastGap = 4;
+    stage.add(make<Menu>())->add(retryButton("A caption much too long", 2, [] {}), {.at = {300, 200}});
+    const TextLabel& caption = *game.find<TextLabel>();
+    const std::vector<Sprite*> sprites = game.findAll<Sprite>();
+    const auto cube = std::ranges::find_if(
+        sprites, [](const Sprite* sprite) { return sprite->picture() && sprite->picture()->name == "cube.png"; });
+    ASSERT_NE(cube, sprites.end());
+    const float halfCaption = caption.width() * caption.scaleX() / 2 + caption.outline().width;
+    EXPECT_GE(caption.position().x - halfCaption, 0);
+    EXPECT_GE((*cube)->position().x - (*cube)->width() * (*cube)->scaleX() / 2,
+              caption.position().x + halfCaption + kLeastGap);
 }
 
 TEST_F(WidgetTest, MusicFollowsItsSwitchThroughTripsToTheBackground) {

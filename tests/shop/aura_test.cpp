@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <random>
 
+#include "rules/language.h"
 #include "shop/aura_widgets.h"
 #include "tests/shop/hero_tab_test.h"
 #include "tests/support/scripted_server.h"
@@ -106,6 +107,24 @@ TEST_F(AuraTest, TheSecondSlotCostsThirtyGems) {
         EXPECT_EQ(game.showsPicture("lock.png"), gems == 29);
         EXPECT_EQ(game.savedProfile().auraSlots[1], gems == 29 ? kLockedAuraSlot : kNoAura);
         EXPECT_EQ(game.savedProfile().gems, gems % 30);
+    }
+}
+
+TEST_F(AuraTest, WhatEachDrawGivesReadsNearlyAsLargeInEveryLanguage) {
+    constexpr float kSmallest = 21;
+    constexpr float kRoom = 270;
+    for (const Language& language : kLanguages) {
+        game.options.game.deviceLanguage = language.deviceLanguage;
+        openHeroTab(customer());
+        pressKey("aura_make");
+        for (int card = 0; card < 3; ++card) {
+            const std::string detail = game.text(formatted("gamble_%ds", card));
+            const std::vector<TextLabel*> labels = game.findAll<TextLabel>();
+            const auto label = std::ranges::find(labels, detail, &TextLabel::text);
+            ASSERT_NE(label, labels.end()) << detail;
+            EXPECT_GE((*label)->fontSize() * (*label)->scaleY(), kSmallest) << detail;
+            EXPECT_LE((*label)->width() * (*label)->scaleX(), kRoom) << detail;
+        }
     }
 }
 

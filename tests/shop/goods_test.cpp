@@ -1,4 +1,6 @@
 // The item tab and the soul tab.
+#include "app/ui/element_pictures.h"
+#include "rules/language.h"
 #include "tests/shop/shop_test.h"
 
 namespace game {
@@ -168,6 +170,41 @@ TEST_F(GoodsTest, AnElementEndsAtLevelFortyAndSaysSo) {
          {"soul_b1.png", "soul_c1.png", "soul_d1.png", "soul_e1.png", "soul_f1.png", "soul_g1.png"}) {
         game.press(emblem);
         EXPECT_TRUE(game.showsPicture("gold.png")) << "it can still be raised: " << emblem;
+    }
+}
+
+TEST_F(GoodsTest, AnElementsNameStaysBetweenTheCornersThatMarkItsTileInEveryLanguage) {
+    constexpr float kOpening = 98.5f / 124;  // The share of the marker's width that its corners leave open.
+    const char* const kNames[] = {"critical", "combo", "splash", "intangle", "weak", "poison", "zintar"};
+    SavedProfile profile = customer();
+    profile.elementLevels = {10, 10, 10, 10, 10, 10, 0};
+    for (const rules::Language& language : rules::kLanguages) {
+        game.options.game.deviceLanguage = language.deviceLanguage;
+        openShop(profile);
+        openTab(ShopTab::Souls);
+        for (int element = 0; element < 7; ++element) {
+            game.press(elementEmblemName(element));
+            game.wait(0.3f);
+            const std::string name = game.text(kNames[element]);
+            const std::vector<TextLabel*> labels = game.findAll<TextLabel>();
+            const auto label = std::ranges::find(labels, name, &TextLabel::text);
+            ASSERT_NE(label, labels.end()) << name;
+            const Sprite* marker = nullptr;
+            for (const Sprite* sprite : game.findAll<Sprite>()) {
+                const bool isMarker = sprite->picture() && sprite->picture()->name == "soul_st.png";
+                if (isMarker && std::abs(drive::centerOf(*sprite).x - drive::centerOf(**label).x) < 5) marker = sprite;
+            }
+            ASSERT_NE(marker, nullptr) << name;
+            const float halfOpening =
+                kOpening / 2 * (marker->toScreen({marker->width(), 0}).x - marker->toScreen({}).x);
+            const Node& tile = *(*label)->parent();
+            const float outline = (*label)->outline().width * (tile.toScreen({1, 0}).x - tile.toScreen({}).x);
+            const float left = (*label)->toScreen({}).x - outline;
+            const float right = (*label)->toScreen({(*label)->width(), 0}).x + outline;
+            EXPECT_GE(left, drive::centerOf(*marker).x - halfOpening) << language.code << ": " << name;
+            EXPECT_LE(right, drive::centerOf(*marker).x + halfOpening) << language.code << ": " << name;
+        }
+        game.shot(formatted("shop_elements_%s", language.code));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui/rank_widgets.h"
 #include "app/ui/soul_figure.h"
 #include "bridge/native_entries.h"
+#include "rules/language.h"
 #include "rules/profile_formats.h"
 #include "tests/social/social_test.h"
 #include "tests/support/scripted_server.h"
@@ -251,6 +252,28 @@ TEST_F(RankLayerTest, AClaimCreditsItsGoodsOnlyOnceTheServerAgrees) {
     expected.tickets += 3;
     EXPECT_EQ(game.savedProfile(), expected);
     EXPECT_THAT(lastRequestTo("remove_gift"), EndsWith("?seq=d"));
+}
+
+TEST_F(RankLayerTest, AGiftsLineKeepsItsSendersNameWholeInEveryLanguage) {
+    // As the server words them, in the receiver's language.
+    const std::map<std::string_view, std::string> kLines = {{"e", "A gift from Bo Anna 보!"},
+                                                            {"k", "Bo Anna 보 님의 선물!"},
+                                                            {"j", "Bo Anna 보さんからのギフト！"},
+                                                            {"c", "Bo Anna 보送来的礼物！"},
+                                                            {"t", "Bo Anna 보送來的禮物！"}};
+    for (const rules::Language& language : rules::kLanguages) {
+        const std::string& line = kLines.at(language.code);
+        game.options.game.deviceLanguage = language.deviceLanguage;
+        answer("gift_list", wrapped(formatted(R"([["a","8","%s",101]])", line)));
+        openFromShop(local);
+        game.shot(formatted("gift_name_%s", language.code));
+        const std::vector<TextLabel*> labels = game.findAll<TextLabel>();
+        const auto shown = std::ranges::find(labels, line, &TextLabel::text);
+        ASSERT_NE(shown, labels.end()) << line;
+        EXPECT_LT((*shown)->height(), 1.5f * 1.2f * (*shown)->fontSize()) << "on one line: " << line;
+        EXPECT_GE((*shown)->fontSize(), 14) << line;
+        EXPECT_LE((*shown)->width() * (*shown)->scaleX(), 185) << line;
+    }
 }
 
 TEST_F(RankLayerTest, TheBackKeyCannotLoseAGiftThatIsOnItsWay) {

@@ -3,6 +3,7 @@
 #include "app/net/async_http_request.h"
 #include "app/net/query.h"
 #include "bridge/activity.h"
+#include "rules/language.h"
 #include "tests/world/world_test.h"
 
 namespace game {
@@ -90,6 +91,26 @@ TEST_F(WorldPanelsTest, AnOutdatedGameOffersTheStoreAndTheLinksOpenTheirPages) {
     press("option_8.png");
     EXPECT_THAT(pages, ElementsAre("https://store.example", "https://community.example", "https://social.example"));
     for (const auto& request : server->requests()) EXPECT_THAT(request.target, Not(testing::HasSubstr("daily")));
+}
+
+TEST_F(WorldPanelsTest, TheNewVersionBandReadsAtOneSizeInEveryLanguage) {
+    constexpr float kBandTop = 540;
+    answer("zintar_3pdq9v0nlt84ky", R"({"res": 2})");
+    for (const rules::Language& language : rules::kLanguages) {
+        game.options.game.deviceLanguage = language.deviceLanguage;
+        startAtTitle(profileAt({0, 3}));
+        const std::string& band = text("warning_version");
+        const std::vector<TextLabel*> labels = game.findAll<TextLabel>();
+        const auto label = std::ranges::find(labels, band, &TextLabel::text);
+        ASSERT_NE(label, labels.end()) << language.code;
+        const Point corner = (*label)->toScreen({});
+        const Point opposite = (*label)->toScreen({(*label)->width(), (*label)->height()});
+        EXPECT_NEAR((*label)->fontSize() * (opposite.y - corner.y) / (*label)->height(), 30, 0.5f) << band;
+        EXPECT_GE(corner.x, 0) << band;
+        EXPECT_LE(opposite.x, kScreen.width) << band;
+        EXPECT_GE(corner.y, kBandTop) << band;
+        EXPECT_LE(opposite.y, kScreen.height) << band;
+    }
 }
 
 TEST_F(WorldPanelsTest, EveryThirtiethOpeningAsksForARating) {

@@ -3,6 +3,7 @@
 #include "app/net/async_http_request.h"
 #include "app/net/query.h"
 #include "app/screen.h"
+#include "app/ui/update_band.h"
 #include "bridge/activity.h"
 #include "rules/text.h"
 
@@ -13,7 +14,6 @@ namespace {
 enum Verdict { kRefused = 0, kAcceptedFromOldVersion = 2 };
 
 constexpr int kRetryButton = 1;
-constexpr Size kBandSize{kScreen.width, 100};
 
 void menuUpdateCallback() {
     player().saveGameData();
@@ -58,10 +58,9 @@ void ScoreUpload::clickedButtonAtIndex(ToastBox& /*box*/, int index) {
 
 void ScoreUpload::showUpdateBand() {
     player().versionCurrent = false;
-    Node* band = add(make<ColorLayer>(kWhite, kOpaque, kBandSize), {.at = {0, kScreen.height - kBandSize.height}});
+    Node* band = add(updateBand(texts["warning_version"]), {.at = {0, kScreen.height - kUpdateBandSize.height}});
     band->add(make<Menu>())
-        ->add(make<Button>(kBandSize, [](Button&) { menuUpdateCallback(); }), {.at = kBandSize.center()});
-    band->add(textLabel(texts["warning_version"], 30, {.color = kBlack, .maxWidth = 940}), {.at = kBandSize.center()});
+        ->add(make<Button>(kUpdateBandSize, [](Button&) { menuUpdateCallback(); }), {.at = kUpdateBandSize.center()});
 }
 
 }  // namespace game

@@ -25,10 +25,18 @@ Ref<Button> retryButton(std::string_view caption, int cubes, ButtonHandler handl
     button->setEnabled(!dimmed);
     button->setOpacity(opacity);
     forEachLook(*button, [&](Node& look) {
-        const TextStyle style{.color = Player::getAuraColor(4), .outline = 3, .maxWidth = look.width() - 80};
+        constexpr float kCubeScale = 0.8f;
+        constexpr float kOutline = 3;
+        constexpr float kMargin = 10;
+        constexpr float kGapToCube = 6;
         const Point cube{look.width() - 40, look.height() / 2};
-        look.add(textLabel(caption, 40, style), {.at = look.size().center() - Point{20, 0}, .opacity = opacity});
-        look.add(make<Sprite>("cube.png"), {.at = cube, .scale = 0.8f, .opacity = opacity});
+        const auto icon = make<Sprite>("cube.png");
+        // The caption, outline and all, fills the room left of the cube and keeps clear of it.
+        const float roomEnd = cube.x - icon->width() * kCubeScale / 2 - kGapToCube;
+        const TextStyle style{
+            .color = Player::getAuraColor(4), .outline = kOutline, .maxWidth = roomEnd - kMargin - 2 * kOutline};
+        look.add(textLabel(caption, 40, style), {.at = {(kMargin + roomEnd) / 2, cube.y}, .opacity = opacity});
+        look.add(icon, {.at = cube, .scale = kCubeScale, .opacity = opacity});
         look.add(berlinBlackLabel(std::to_string(cubes)),
                  {.at = cube + Point{12, -10}, .scale = 0.7f, .opacity = opacity});
     });
