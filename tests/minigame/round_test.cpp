@@ -132,6 +132,16 @@ TEST_F(RoundTest, ThreeSoulsARoundCanBeChangedWhileTheClockWaits) {
     EXPECT_FALSE(game.showsPicture("item2_0.png"));
 }
 
+TEST_F(RoundTest, TheBotFinishesAChangeThatWasPaidForAndTheClockGoesOn) {
+    profile.puzzleItems[rules::PuzzleChangeSoul] = 1;
+    start();
+    game.press("item2_0.png");
+    const float timeLeft = round().timeLeft;
+    drive::play(game, 3);
+    EXPECT_FALSE(round().isChangeMode);
+    EXPECT_LT(round().timeLeft, timeLeft);
+}
+
 TEST_F(RoundTest, ARestartCostsACubeAndKeepsNoItemOfTheRoundBefore) {
     profile.puzzleItems = {0, 1, 1};
     open();

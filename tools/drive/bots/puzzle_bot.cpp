@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/player.h"
+#include "app/ui/soul_sheets.h"
+#include "app/ui/texts.h"
 #include "minigame/mini_game_scene.h"
 #include "minigame/puzzle_cell.h"
 #include "rules/recipes.h"
@@ -50,12 +52,23 @@ void PuzzleBot::takeTurn() {
         (void)driver.tryPress(driver.shows("PauseWindow") ? "cancel_s.png" : "cancel.png");
         return;
     }
-    if (!round.isStarted || round.offerOpen || round.isChangeMode) return;
+    if (!round.isStarted || round.offerOpen) return;
+    if (round.isChangeMode) return changeASoul();
     if (!round.picks.empty()) return driver.tap(*round.picks.back());
 
     const std::vector<int> mix = bestMix();
     for (const int cell : mix) driver.tap(*puzzle->cells[cell]);
     if (!mix.empty()) driver.tap(kMixButton);
+}
+
+/// A change that has been paid for holds the clock until it is made: the first free cell becomes a plain wisp.
+void PuzzleBot::changeASoul() {
+    if (driver.showsLabel(game::Texts{"strings_mini"}["select_change"])) {
+        (void)driver.tryPress(game::readyFrameName(0));
+        return;
+    }
+    const auto* cell = std::ranges::find_if(puzzle->cells, [](const game::PuzzleCell* it) { return !it->isBlocked; });
+    if (cell != puzzle->cells.end()) driver.tap(**cell);
 }
 
 std::vector<int> PuzzleBot::bestMix() const {

@@ -1,4 +1,5 @@
-// Plays a puzzle round: always the mix that adds most to the board's worth. It spends neither items nor gems.
+// Plays a puzzle round: always the mix that adds most to the board's worth. It spends neither items nor gems, but
+// finishes a change of a soul that someone else has paid for.
 #pragma once
 
 #include "drive/bots/bot.h"
@@ -18,6 +19,7 @@ public:
     void takeTurn() override;
 
 private:
+    void changeASoul();
     /// The cells to choose; none when nothing can be mixed.
     [[nodiscard]] std::vector<int> bestMix() const;
 
