@@ -20,7 +20,7 @@ std::string withoutGameSettings() {
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view entryText = *entry;
         const std::string_view name = entryText.substr(0, entryText.find('='));
-        const bool isPlain = std::ranges::all_of(name, [](char c) { return std::isalnum(c) || c == '_'; });
+        const bool isPlain = std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
         if (name.starts_with("DEVORA_") && isPlain) options += " -u " + std::string(name);
     }
     return options;
