@@ -43,6 +43,10 @@ Point centerOf(const Node& node) {
     return node.toScreen(node.size().center());
 }
 
+bool covers(const Node& node, Point point) {
+    return Rect({}, node.size()).contains(node.toLocal(point));
+}
+
 bool isInSight(const Node& node) {
     const Point center = centerOf(node);
     return Rect{{}, kScreen}.contains(center) && node.isUnclippedAt(center);

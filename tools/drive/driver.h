@@ -50,6 +50,8 @@ struct View {
 
 /// Where a node's centre is on the screen.
 Point centerOf(const Node& node);
+/// Whether a point on the screen lies on the node.
+bool covers(const Node& node, Point point);
 /// Whether the centre of a shown node is on the screen and not clipped away.
 bool isInSight(const Node& node);
 

@@ -59,7 +59,7 @@ private:
             if (std::ranges::find(forbidden_, label->text()) == forbidden_.end()) return false;
             const Node* button = label;
             while (button && !dynamic_cast<const Button*>(button)) button = button->parent();
-            return button && button->toScreenTransform().bounds({{}, button->size()}).contains(point);
+            return button && covers(*button, point);
         });
     }
 

@@ -136,8 +136,9 @@ bool Traveller::isWrongWay(Screen here, Screen goal) const {
 /// A window that shows nothing to press, such as the soul chart's celebration or an aura's result, closes on a tap
 /// anywhere and ignores the back key. So when turning back has changed nothing, a player taps the background.
 void Traveller::turnBack(Screen here, const std::optional<Layout>& turnedBackAt) {
-    if (turnedBackAt == layout()) return tapBackground();
-    lastTurn = layout();
+    Layout now = layout();
+    if (turnedBackAt == now) return tapBackground();
+    lastTurn = std::move(now);
     if (here == Screen::Shop) return driver.back();
     (void)driver.tryPress("cancel.png");
 }
@@ -155,8 +156,7 @@ void Traveller::tapBackground() {
     const std::vector<Button*> buttons = driver.findAll<Button>();
     const auto isPressable = [&](Point spot) {
         return std::ranges::any_of(buttons, [&](const Button* button) {
-            return button->isEnabled() && button->normalLook() && isInSight(*button) &&
-                   button->toScreenTransform().bounds({{}, button->size()}).contains(spot);
+            return button->isEnabled() && button->normalLook() && isInSight(*button) && covers(*button, spot);
         });
     };
     const auto free = std::ranges::find_if_not(spots, isPressable);

@@ -47,10 +47,6 @@ std::vector<Button*> shownButtons(Node& root) {
     return buttons;
 }
 
-bool covers(const Node& node, Point onScreen) {
-    return Rect({}, node.size()).contains(node.toLocal(onScreen));
-}
-
 }  // namespace
 
 FieldBot::FieldBot(Driver& gameDriver)
