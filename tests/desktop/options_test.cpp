@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace game {
 namespace {
@@ -21,13 +21,10 @@ game::Options parsed(const std::string& commandLine) {
 class Options : public testing::Test {
 protected:
     void SetUp() override {
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string variable = *entry;
-            const std::size_t equals = variable.find('=');
-            if (variable.starts_with("DEVORA_"))
-                saved.emplace_back(variable.substr(0, equals), variable.substr(equals + 1));
+        for (const std::string& name : support::gameSettingsInEnvironment()) {
+            saved.emplace_back(name, std::getenv(name.c_str()));
+            unsetenv(name.c_str());
         }
-        for (const auto& [name, value] : saved) unsetenv(name.c_str());
     }
 
     void TearDown() override {

@@ -14,19 +14,26 @@ extern char** environ;
 namespace support {
 namespace {
 
-/// The options of `env` that leave out every DEVORA_ variable.
+/// The options of `env` that leave them all out.
 std::string withoutGameSettings() {
     std::string options;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view entryText = *entry;
-        const std::string_view name = entryText.substr(0, entryText.find('='));
-        const bool isPlain = std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
-        if (name.starts_with("DEVORA_") && isPlain) options += " -u " + std::string(name);
-    }
+    for (const std::string& name : gameSettingsInEnvironment()) options += " -u " + name;
     return options;
 }
 
 }  // namespace
+
+/// Only names that are safe on a command line.
+std::vector<std::string> gameSettingsInEnvironment() {
+    std::vector<std::string> names;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view entryText = *entry;
+        const std::string_view name = entryText.substr(0, entryText.find('='));
+        const bool isPlain = std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+        if (name.starts_with("DEVORA_") && isPlain) names.emplace_back(name);
+    }
+    return names;
+}
 
 std::string builtProgram(const std::string& name) {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / name;

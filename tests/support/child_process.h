@@ -3,8 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace support {
+
+/// The names of the game's settings that the environment holds: DEVORA_*.
+std::vector<std::string> gameSettingsInEnvironment();
 
 /// The path of a program that was built along with the tests.
 std::string builtProgram(const std::string& name);
